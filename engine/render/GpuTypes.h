@@ -1,0 +1,40 @@
+// GPU copies of CPU resources, owned by the resource and filled in by the GL backend on first use.
+// Destroying one queues its GL names for deletion on the render thread's next frame, so resources
+// may die anywhere (even with no context current).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+/// Queues GL object names for deletion when the context is next current.
+namespace GpuTrash {
+void Buffer(unsigned name);
+void VertexArray(unsigned name);
+void Texture(unsigned name);
+void Framebuffer(unsigned name);
+void Renderbuffer(unsigned name);
+void Program(unsigned name);
+/// Deletes everything queued (the GL backend calls it with its context current).
+void Flush();
+/// Forgets everything queued without GL calls (the context is already gone).
+void Drop();
+}  // namespace GpuTrash
+
+struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    uint64_t vertexVersion = 0, indexVersion = 0;
+    uint32_t indexCapacity = 0;
+    uint32_t vertexCapacity = 0;
+    struct Range { uint32_t first = 0, count = 0; };
+    std::vector<Range> subMeshes;
+    ~GpuMesh();
+};
+
+struct GpuTexture {
+    unsigned tex = 0;
+    uint64_t version = 0;
+    ~GpuTexture();
+};
+
+}  // namespace eng
