@@ -1,0 +1,54 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace eng {
+
+TypeInfo& Component::StaticType() {
+    static TypeInfo& info = [] () -> TypeInfo& {
+        TypeInfo& t = TypeRegistry::Add("Component");
+        return t;
+    }();
+    return info;
+}
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::tag() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->tag() : none;
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject_ || gameObject_->creating_ || IsRemoved()) return;
+    if (on) {
+        SceneRuntime::Get().Awaken(this);
+        SceneRuntime::Get().Enable(this);
+    } else {
+        SceneRuntime::Get().Disable(this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsRemoved();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return SceneRuntime::Get().Start(this, std::move(routine)); }
+
+void Component::StopRoutine(const RoutineHandle& h) {
+    if (h.state() && h.state()->owner == this) SceneRuntime::Get().Stop(h.state());
+}
+
+void Component::StopAllRoutines() { SceneRuntime::Get().StopAllOf(this); }
+
+void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOptions opts) const {
+    if (gameObject_) gameObject_->SendMessage(name, std::move(arg), opts);
+}
+
+}  // namespace eng

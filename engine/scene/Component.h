@@ -1,0 +1,89 @@
+// Base of every component: the steps the frame loop calls and the routines a component owns.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/MessageArg.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+/// Declares reflection members in a component class; pair it with ZEL_REGISTER in the source.
+#define ZEL_COMPONENT(T, Base)                                               \
+public:                                                                      \
+    using Super = Base;                                                      \
+    static ::eng::TypeInfo& StaticType();                                    \
+    const ::eng::TypeInfo& GetType() const override { return StaticType(); } \
+                                                                             \
+private:
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    static TypeInfo& StaticType();
+    virtual const TypeInfo& GetType() const { return StaticType(); }
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& h);
+    void StopAllRoutines();
+
+    // Convenience forwards to the object.
+    template <class T>
+    T* GetComponent() const;
+    void SendMessage(std::string_view name, MessageArg arg = {},
+                     SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
+
+    // Steps, in the order the frame loop calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focus) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnCollisionEnter(const Collision& c) {}
+    virtual void OnCollisionStay(const Collision& c) {}
+    virtual void OnCollisionExit(const Collision& c) {}
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+
+private:
+    friend class SceneRuntime;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    uint64_t seq_ = 0;          // creation order
+    int order_ = 0;             // execution order of the type
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool removedFromLoop_ = false;
+};
+
+}  // namespace eng
+
+// Component's inline templates need the object; included last so either header can come first.
+#include "engine/scene/GameObject.h"

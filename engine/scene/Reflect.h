@@ -1,0 +1,396 @@
+// Registration of component types: ZEL_REGISTER and ZEL_RECORD, and how fields read scene data.
+//
+//   ZEL_REGISTER(Foo) {
+//       r.Field("speed", &Foo::speed);
+//       r.Message("Hit", &Foo::Hit);
+//       r.Order(-999);
+//   }
+#pragma once
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+
+namespace eng {
+
+/// Resolves references while a template or scene is placed, or while a live object is cloned.
+class LoadContext {
+public:
+    /// The placed root; object paths are relative to it ("Model/rotor_1").
+    GameObject* root = nullptr;
+    /// Reading a template as data: references to objects inside it read none.
+    bool readAsData = false;
+    /// Where the data came from, for error messages.
+    std::string source;
+    /// Originals to their clones while cloning.
+    std::unordered_map<const Object*, Object*> cloneMap;
+
+    GameObject* ResolveObjectPath(const std::string& path) const;
+    Component* ResolveComponentPath(const std::string& ref, const TypeInfo* type) const;
+    Object* MapClone(Object* original) const;
+};
+
+/// Loads a resource of any registered type by path (implemented by engine/io's resources).
+std::shared_ptr<Object> LoadResourceForField(const std::string& path, const std::type_info& type);
+/// Resource path of a loaded resource ("" for resources made at run time).
+std::string ResourcePathOf(const Object* resource);
+
+template <class S>
+struct RecordFields {
+    struct Entry {
+        std::string name;
+        std::function<void(S&, const nlohmann::json&, LoadContext&)> read;
+        std::function<void(S&, const S&, LoadContext&)> copy;
+    };
+    static std::vector<Entry>& Get() {
+        static std::vector<Entry> entries;
+        return entries;
+    }
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type { using type = T; };
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using type = T; };
+
+namespace detail {
+
+float JsonFloat(const nlohmann::json& j, size_t i, float def = 0);
+
+template <class T>
+T* ResolveRef(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_string() || ctx.readAsData) return nullptr;
+    const std::string s = j.get<std::string>();
+    if (s.empty()) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return ctx.ResolveObjectPath(s);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        const std::string::size_type hash = s.find('#');
+        const TypeInfo* type = &T::StaticType();
+        if (hash != std::string::npos) {
+            if (const TypeInfo* named = TypeRegistry::Find(s.substr(hash + 1))) type = named;
+        }
+        return dynamic_cast<T*>(ctx.ResolveComponentPath(s, type));
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace detail
+
+/// Reads one field value from scene data. Unknown shapes log an error and leave the default.
+template <class T>
+void ReadField(const nlohmann::json& j, T& out, LoadContext& ctx) {
+    using detail::JsonFloat;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean()) out = j.get<bool>();
+        else if (j.is_number()) out = j.get<double>() != 0;
+    } else if constexpr (std::is_enum_v<T>) {
+        if (j.is_number()) out = static_cast<T>(j.get<long long>());
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number()) out = static_cast<T>(j.get<double>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_number()) out = static_cast<T>(j.get<double>());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_string()) out = j.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        out = Vector2(JsonFloat(j, 0), JsonFloat(j, 1));
+    } else if constexpr (std::is_same_v<T, Vector2Int>) {
+        out = Vector2Int(static_cast<int>(JsonFloat(j, 0)), static_cast<int>(JsonFloat(j, 1)));
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        out = Vector3(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2));
+    } else if constexpr (std::is_same_v<T, Vector4>) {
+        out = Vector4(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        if (j.is_array() && j.size() == 4) out = Quaternion(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
+        else out = Quaternion::Euler(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2));
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (j.is_string()) {
+            Color c;
+            if (Color::TryParseHtmlString(j.get<std::string>(), c)) out = c;
+        } else {
+            out = Color(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3, 1));
+        }
+    } else if constexpr (std::is_same_v<T, Rect>) {
+        out = Rect(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
+    } else if constexpr (std::is_same_v<T, Bounds>) {
+        if (j.is_object() && j.contains("center") && j.contains("size")) {
+            Vector3 c, s;
+            ReadField(j["center"], c, ctx);
+            ReadField(j["size"], s, ctx);
+            out = Bounds(c, s);
+        }
+    } else if constexpr (std::is_same_v<T, AnimationCurve>) {
+        // [[time, value, inTangent, outTangent], ...] or {"keys": [...]}
+        const nlohmann::json& keys = j.is_object() && j.contains("keys") ? j["keys"] : j;
+        AnimationCurve c;
+        if (keys.is_array())
+            for (const auto& k : keys)
+                c.AddKey(Keyframe(JsonFloat(k, 0), JsonFloat(k, 1), JsonFloat(k, 2), JsonFloat(k, 3)));
+        out = c;
+    } else if constexpr (IsVector<T>::value) {
+        out.clear();
+        if (j.is_array()) {
+            out.resize(j.size());
+            for (size_t i = 0; i < j.size(); ++i) ReadField(j[i], out[i], ctx);
+        }
+    } else if constexpr (IsArray<T>::value) {
+        if (j.is_array())
+            for (size_t i = 0; i < j.size() && i < out.size(); ++i) ReadField(j[i], out[i], ctx);
+    } else if constexpr (IsHandle<T>::value) {
+        using U = typename IsHandle<T>::type;
+        if constexpr (std::is_same_v<U, GameObject> || std::is_base_of_v<Component, U>) {
+            out = Handle<U>(detail::ResolveRef<U>(j, ctx));
+        } else {
+            if (j.is_string() && !j.get<std::string>().empty()) {
+                auto res = std::dynamic_pointer_cast<U>(LoadResourceForField(j.get<std::string>(), typeid(U)));
+                out = Handle<U>(res);
+            }
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        using U = typename IsSharedPtr<T>::type;
+        if (j.is_string() && !j.get<std::string>().empty())
+            out = std::dynamic_pointer_cast<U>(LoadResourceForField(j.get<std::string>(), typeid(U)));
+    } else if constexpr (std::is_class_v<T>) {
+        if (!j.is_object()) return;
+        for (const auto& e : RecordFields<T>::Get()) {
+            auto it = j.find(e.name);
+            if (it != j.end()) e.read(out, *it, ctx);
+        }
+    }
+}
+
+/// Copies a field from an original to its clone, pointing references inside the clone at the clone.
+template <class T>
+void CopyField(T& dst, const T& src, LoadContext& ctx) {
+    if constexpr (IsVector<T>::value) {
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) CopyField(dst[i], src[i], ctx);
+    } else if constexpr (IsArray<T>::value) {
+        for (size_t i = 0; i < src.size(); ++i) CopyField(dst[i], src[i], ctx);
+    } else if constexpr (IsHandle<T>::value) {
+        using U = typename IsHandle<T>::type;
+        if constexpr (std::is_same_v<U, GameObject> || std::is_base_of_v<Component, U>) {
+            U* p = src.get();
+            dst = Handle<U>(p ? static_cast<U*>(ctx.MapClone(p)) : nullptr);
+        } else {
+            dst = src;
+        }
+    } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsSharedPtr<T>::value &&
+                         !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
+                         !std::is_same_v<T, Vector2Int> && !std::is_same_v<T, Quaternion> &&
+                         !std::is_same_v<T, Color> && !std::is_same_v<T, Rect> && !std::is_same_v<T, Bounds> &&
+                         !std::is_same_v<T, AnimationCurve>) {
+        if (RecordFields<T>::Get().empty()) {
+            if constexpr (std::is_copy_assignable_v<T>) dst = src;
+        } else {
+            for (const auto& e : RecordFields<T>::Get()) e.copy(dst, src, ctx);
+        }
+    } else {
+        dst = src;
+    }
+}
+
+namespace detail {
+
+// Converts a message argument to a handler's parameter type; nullopt when it does not fit.
+template <class P>
+std::optional<P> ArgTo(const MessageArg& a) {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) {
+        if (auto* f = std::get_if<float>(&a)) return static_cast<D>(*f);
+        if (auto* i = std::get_if<int>(&a)) return static_cast<D>(*i);
+    } else if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&a)) return *b;
+    } else if constexpr (std::is_enum_v<D>) {
+        if (auto* i = std::get_if<int>(&a)) return static_cast<D>(*i);
+    } else if constexpr (std::is_integral_v<D>) {
+        if (auto* i = std::get_if<int>(&a)) return static_cast<D>(*i);
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        if (auto* s = std::get_if<std::string>(&a)) return D(*s);
+    } else if constexpr (std::is_same_v<D, Vector3>) {
+        if (auto* v = std::get_if<Vector3>(&a)) return *v;
+    } else if constexpr (std::is_same_v<D, Color>) {
+        if (auto* c = std::get_if<Color>(&a)) return *c;
+    } else if constexpr (std::is_same_v<D, MessageArg>) {
+        return a;
+    } else if constexpr (std::is_pointer_v<D>) {
+        using E = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (std::is_same_v<E, GameObject>) {
+            if (auto* h = std::get_if<Handle<GameObject>>(&a)) return h->get();
+            if (std::holds_alternative<std::monostate>(a)) return static_cast<D>(nullptr);
+        } else if constexpr (std::is_base_of_v<Component, E>) {
+            if (auto* h = std::get_if<Handle<Component>>(&a)) return dynamic_cast<D>(h->get());
+            if (std::holds_alternative<std::monostate>(a)) return static_cast<D>(nullptr);
+        } else {
+            if (auto* r = std::get_if<RecordRef>(&a); r && r->type == typeid(E)) return static_cast<D>(r->ptr);
+        }
+    } else if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>) {
+        // A record the receiver writes into, passed by reference.
+        return std::nullopt;
+    } else if constexpr (IsHandle<D>::value) {
+        using U = typename IsHandle<D>::type;
+        if constexpr (std::is_same_v<U, GameObject>) {
+            if (auto* h = std::get_if<Handle<GameObject>>(&a)) return *h;
+        } else if constexpr (std::is_base_of_v<Component, U>) {
+            if (auto* h = std::get_if<Handle<Component>>(&a)) return D(dynamic_cast<U*>(h->get()));
+        }
+    }
+    return std::nullopt;
+}
+
+template <class T, class... A, class Call>
+MessageHandler MakeHandlerFor(Call call) {
+    static_assert(sizeof...(A) <= 1, "message handlers take at most one argument");
+    return [call](Component* c, const MessageArg& arg) -> bool {
+        T* self = dynamic_cast<T*>(c);
+        if (!self) return false;
+        if constexpr (sizeof...(A) == 0) {
+            call(self);
+            return true;
+        } else {
+            using P = std::tuple_element_t<0, std::tuple<A...>>;
+            using D = std::remove_cvref_t<P>;
+            if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> &&
+                          std::is_class_v<D> && !std::is_same_v<D, std::string>) {
+                auto* r = std::get_if<RecordRef>(&arg);
+                if (!r || r->type != typeid(D)) return false;
+                call(self, *static_cast<D*>(r->ptr));
+                return true;
+            } else {
+                auto v = ArgTo<P>(arg);
+                if (!v) return false;
+                call(self, *v);
+                return true;
+            }
+        }
+    };
+}
+
+template <class T, class U, class R, class... A>
+MessageHandler MakeHandler(R (U::*fn)(A...)) {
+    return MakeHandlerFor<T, A...>([fn](T* self, auto&&... a) { (self->*fn)(std::forward<decltype(a)>(a)...); });
+}
+
+template <class T, class U, class R, class... A>
+MessageHandler MakeHandler(R (U::*fn)(A...) const) {
+    return MakeHandlerFor<T, A...>([fn](T* self, auto&&... a) { (self->*fn)(std::forward<decltype(a)>(a)...); });
+}
+
+}  // namespace detail
+
+/// Collects a component type's fields, message handlers and execution order.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class F, class Owner>
+    TypeBuilder& Field(const std::string& name, F Owner::*member) {
+        FieldInfo fi;
+        fi.name = name;
+        fi.read = [member](Component* c, const nlohmann::json& j, LoadContext& ctx) {
+            ReadField(j, static_cast<T*>(c)->*member, ctx);
+        };
+        fi.copy = [member](Component* dst, const Component* src, LoadContext& ctx) {
+            CopyField(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, ctx);
+        };
+        info_.fields.push_back(std::move(fi));
+        return *this;
+    }
+
+    template <class Fn>
+    TypeBuilder& Message(const std::string& name, Fn fn) {
+        info_.messages[name] = detail::MakeHandler<T>(fn);
+        return *this;
+    }
+
+    TypeBuilder& Order(int order) {
+        info_.order = order;
+        info_.orderSet = true;
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+/// Copies every registered field of `src` (and its bases) to `dst`.
+void CopyRegisteredFields(Component* dst, const Component* src, LoadContext& ctx);
+
+/// Collects a plain record's fields.
+template <class S>
+class RecordBuilder {
+public:
+    template <class F>
+    RecordBuilder& Field(const std::string& name, F S::*member) {
+        typename RecordFields<S>::Entry e;
+        e.name = name;
+        e.read = [member](S& s, const nlohmann::json& j, LoadContext& ctx) { ReadField(j, s.*member, ctx); };
+        e.copy = [member](S& d, const S& s, LoadContext& ctx) { CopyField(d.*member, s.*member, ctx); };
+        RecordFields<S>::Get().push_back(std::move(e));
+        return *this;
+    }
+};
+
+namespace detail {
+template <class T>
+TypeInfo& CreateType(const char* name, TypeInfo& (*base)(), void (*reflect)(TypeBuilder<T>&)) {
+    TypeInfo& info = TypeRegistry::Add(name);
+    info.base = &base();
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    TypeBuilder<T> builder(info);
+    reflect(builder);
+    return info;
+}
+}  // namespace detail
+
+}  // namespace eng
+
+#define ZEL_REGISTER(T)                                                                              \
+    static void zel_reflect_##T(::eng::TypeBuilder<T>& r);                                           \
+    ::eng::TypeInfo& T::StaticType() {                                                               \
+        static ::eng::TypeInfo& info = ::eng::detail::CreateType<T>(#T, &T::Super::StaticType, &zel_reflect_##T); \
+        return info;                                                                                 \
+    }                                                                                                \
+    [[maybe_unused]] static const bool zel_registered_##T = (T::StaticType(), true);                 \
+    static void zel_reflect_##T([[maybe_unused]] ::eng::TypeBuilder<T>& r)
+
+#define ZEL_RECORD(S)                                                                   \
+    static void zel_record_##S(::eng::RecordBuilder<S>& r);                             \
+    [[maybe_unused]] static const bool zel_record_registered_##S = [] {                 \
+        ::eng::RecordBuilder<S> b;                                                      \
+        zel_record_##S(b);                                                              \
+        return true;                                                                    \
+    }();                                                                                \
+    static void zel_record_##S([[maybe_unused]] ::eng::RecordBuilder<S>& r)

@@ -1,0 +1,205 @@
+#include "engine/scene/Template.h"
+
+#include <fstream>
+
+#include "engine/io/Resources.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace eng {
+namespace {
+
+TemplateLoader::ModelExpander& Expander() {
+    static TemplateLoader::ModelExpander fn;
+    return fn;
+}
+
+struct PendingFields {
+    Component* component;
+    const nlohmann::json* data;
+    GameObject* root;
+};
+
+struct BuildState {
+    std::string source;
+    std::vector<PendingFields> fields;
+    std::vector<std::shared_ptr<Template>> nested;  // keeps nested data alive until fields are read
+    int depth = 0;
+};
+
+GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject* root, BuildState& st);
+
+void ApplyTransform(const nlohmann::json& node, Transform* t, LoadContext& ctx) {
+    if (auto it = node.find("position"); it != node.end()) {
+        Vector3 p;
+        ReadField(*it, p, ctx);
+        t->SetLocalPosition(p);
+    }
+    if (auto it = node.find("rotation"); it != node.end()) {
+        Quaternion q;
+        ReadField(*it, q, ctx);
+        t->SetLocalRotation(q);
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+        Vector3 s = Vector3::one;
+        if (it->is_number()) s = Vector3::one * it->get<float>();
+        else ReadField(*it, s, ctx);
+        t->SetLocalScale(s);
+    }
+}
+
+GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject* root, BuildState& st) {
+    if (!node.is_object()) {
+        Log::Error("Template " + st.source + ": a node is not an object");
+        return nullptr;
+    }
+    if (++st.depth > 64) {
+        Log::Error("Template " + st.source + ": nesting too deep");
+        --st.depth;
+        return nullptr;
+    }
+    LoadContext tctx;
+    tctx.source = st.source;
+    GameObject* go = nullptr;
+
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+        auto nested = Template::Load(it->get<std::string>());
+        if (!nested) {
+            --st.depth;
+            return nullptr;
+        }
+        st.nested.push_back(nested);
+        go = BuildNode(nested->data, parent, nullptr, st);
+        if (!go) {
+            --st.depth;
+            return nullptr;
+        }
+    } else {
+        go = GameObject::Create(node.value("name", std::string("GameObject")), nullptr);
+        SceneRuntime::SetCreating(go, true);
+        if (parent) go->transform()->SetParent(parent, false);
+    }
+    if (!root) root = go;
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) go->SetName(it->get<std::string>());
+    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->SetTag(it->get<std::string>());
+    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->SetLayer(it->get<int>());
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->SetActive(it->get<bool>());
+    ApplyTransform(node, go->transform(), tctx);
+
+    if (auto it = node.find("model"); it != node.end() && it->is_string()) {
+        if (!Expander()) Log::Error("Template " + st.source + ": models need the renderer, none registered");
+        else if (!Expander()(it->get<std::string>(), go))
+            Log::Error("Template " + st.source + ": missing model \"" + it->get<std::string>() + "\"");
+    }
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const auto& cj : *it) {
+            const std::string type = cj.value("type", std::string());
+            const TypeInfo* info = TypeRegistry::Find(type);
+            if (!info || !info->create) {
+                Log::Error("Template " + st.source + ": unknown component type \"" + type + "\"");
+                continue;
+            }
+            Component* c = nullptr;
+            if (info == &Transform::StaticType()) c = go->transform();
+            else c = go->AddComponent(*info);
+            if (!c) continue;
+            if (auto en = cj.find("enabled"); en != cj.end() && en->is_boolean()) c->SetEnabled(en->get<bool>());
+            st.fields.push_back({c, &cj, root});
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (const auto& ch : *it) BuildNode(ch, go->transform(), root, st);
+    }
+    --st.depth;
+    return go;
+}
+
+}  // namespace
+
+GameObject* TemplateLoader::Build(const nlohmann::json& node, Transform* parent, const std::string& source) {
+    BuildState st;
+    st.source = source;
+    GameObject* root = BuildNode(node, parent, nullptr, st);
+    if (!root) return nullptr;
+    for (const auto& pf : st.fields) {
+        if (pf.component->IsRemoved()) continue;
+        LoadContext ctx;
+        ctx.root = pf.root;
+        ctx.source = source;
+        for (const FieldInfo* f : pf.component->GetType().AllFields()) {
+            auto it = pf.data->find(f->name);
+            if (it == pf.data->end()) continue;
+            try {
+                f->read(pf.component, *it, ctx);
+            } catch (const std::exception& e) {
+                Log::Error("Template " + source + ": field " + f->name + ": " + e.what());
+            }
+        }
+    }
+    SceneRuntime::FinishTree(root);
+    return root;
+}
+
+void TemplateLoader::RegisterModelExpander(ModelExpander fn) { Expander() = std::move(fn); }
+
+GameObject* Template::Instantiate(Transform* parent) const {
+    return TemplateLoader::Build(data, parent, path);
+}
+
+GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
+    GameObject* go = Instantiate(parent);
+    if (go) go->transform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
+    const auto comps = data.find("components");
+    if (comps == data.end() || !comps->is_array()) return nullptr;
+    for (const auto& cj : *comps) {
+        const TypeInfo* info = TypeRegistry::Find(cj.value("type", std::string()));
+        if (!info || !info->IsA(type) || !info->create) continue;
+        auto c = info->create();
+        LoadContext ctx;
+        ctx.readAsData = true;
+        ctx.source = path;
+        for (const FieldInfo* f : info->AllFields()) {
+            auto it = cj.find(f->name);
+            if (it != cj.end()) f->read(c.get(), *it, ctx);
+        }
+        return c;
+    }
+    Log::Error("Template " + path + ": no component of type " + type.name);
+    return nullptr;
+}
+
+std::shared_ptr<Template> Template::Load(const std::string& path) {
+    auto t = Resources::Load<Template>(path);
+    if (t && t->path.empty()) t->path = path;
+    return t;
+}
+
+GameObject* Template::Instantiate(const std::string& path, Transform* parent) {
+    auto t = Load(path);
+    return t ? t->Instantiate(parent) : nullptr;
+}
+
+namespace {
+const bool templateLoaderRegistered = [] {
+    Resources::RegisterLoader<Template>({".json"}, [](const std::string& full) -> std::shared_ptr<Template> {
+        std::ifstream in(full);
+        if (!in) return nullptr;
+        auto t = std::make_shared<Template>();
+        try {
+            t->data = nlohmann::json::parse(in, nullptr, true, true);
+        } catch (const std::exception& e) {
+            Log::Error("Template " + full + " is not valid JSON: " + e.what());
+            return nullptr;
+        }
+        return t;
+    });
+    return true;
+}();
+}  // namespace
+
+}  // namespace eng
