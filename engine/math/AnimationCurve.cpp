@@ -37,7 +37,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (std::isnan(key.time)) return -1;
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key, ByTime);
     if (it != keys_.end() && it->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+    auto pos = keys_.insert(it, key);
+    return static_cast<int>(pos - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) {
