@@ -46,7 +46,7 @@ public:
     void StopRoutine(const RoutineHandle& h);
     void StopAllRoutines();
 
-    // Convenience forwards to the object.
+    // Convenience forwards to the object (defined in GameObject.h, which every component source includes).
     template <class T>
     T* GetComponent() const;
     void SendMessage(std::string_view name, MessageArg arg = {},
@@ -84,6 +84,3 @@ private:
 };
 
 }  // namespace eng
-
-// Component's inline templates need the object; included last so either header can come first.
-#include "engine/scene/GameObject.h"

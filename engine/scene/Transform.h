@@ -97,3 +97,6 @@ private:
 };
 
 }  // namespace eng
+
+// Objects and transforms are used together everywhere.
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,25 @@
+// A fixture for tests that run frames: a fresh engine with fixed 60 fps frames and the test resources.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::EngineOptions o;
+        o.headless = true;
+        o.fixedFrameLength = 1.0f / 60.0f;
+        eng::Engine::Init(o);
+        eng::Resources::SetRoot(ZEL_SOURCE_DIR "/tests/fixtures/resources");
+    }
+    void TearDown() override {
+        eng::Engine::Shutdown();
+        eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
+    }
+    static void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) eng::Engine::RunFrame();
+    }
+};
