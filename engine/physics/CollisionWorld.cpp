@@ -2,6 +2,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/scene/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +86,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 bool Passes(const Entry* e, const CastFilter& f) {
     if (!e || !e->added) return false;
-    if (e->layer < 0 || e->layer > 31 || !(f.layerMask & (1u << e->layer))) return false;
+    int layer = e->go ? e->go->layer() : e->layer;
+    if (layer < 0 || layer > 31 || !(f.layerMask & (1u << layer))) return false;
     return f.hitTriggers || !e->trigger;
 }
 

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace eng {
+class GameObject;
+}
+
 namespace eng::phys {
 
 /// Collision filter groups: colliders without a body never pair with each other.
@@ -18,6 +22,8 @@ constexpr int kGroupBody = 2;
 /// A plain collider has one shape; a body has a compound whose child i belongs to colliderIds[i].
 struct Entry {
     btCollisionObject* object = nullptr;
+    /// Layer read live from the object when set (the object outlives the entry), else `layer`.
+    const GameObject* go = nullptr;
     int layer = 0;
     bool trigger = false;
     /// Shape of a plain collider (its centre baked into the object's transform).
