@@ -30,9 +30,7 @@ int main(int argc, char** argv) {
 
     eng::Random::SeedFromClock();
     if (!opts->resources.empty()) eng::Resources::SetRoot(opts->resources);
-    if (eng::DataFolder::CreateFolder("")) {
-        if (auto log = eng::DataFolder::FullPath("zelvanith.log")) eng::Log::SetFile(*log);
-    }
+    if (auto log = eng::DataFolder::FullPath("zelvanith.log")) eng::Log::SetFile(*log);
 
     eng::EngineOptions eo;
     eo.headless = opts->headless;
