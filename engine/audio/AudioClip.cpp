@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioVoices.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Log.h"
 
 namespace eng {
@@ -56,6 +57,13 @@ std::string StemOf(const std::string& path) {
 }
 
 std::mutex gPendingMutex;
+
+// Clips load by resource path ("MUSIC/menu", "RADIO/EN/Misc/roger_01").
+[[maybe_unused]] const bool gLoaderRegistered = [] {
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::string& full) { return AudioClip::FromFile(full); });
+    return true;
+}();
+
 std::vector<std::weak_ptr<AudioClip>> gPending;
 
 }  // namespace

@@ -1,0 +1,386 @@
+#include "engine/input/ScriptRunner.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/ActionMap.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace eng {
+
+namespace {
+ScriptRunner::ScreenshotFn gScreenshot;
+ScriptRunner::WorldToScreenFn gWorldToScreen;
+constexpr double kDefaultTimeout = 10.0;
+
+std::vector<std::string> SplitWords(const std::string& s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        if (i >= s.size()) break;
+        std::string w;
+        if (s[i] == '"') {
+            ++i;
+            while (i < s.size() && s[i] != '"') {
+                if (s[i] == '\\' && i + 1 < s.size()) ++i;
+                w += s[i++];
+            }
+            ++i;
+        } else {
+            while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) w += s[i++];
+        }
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::optional<double> Number(const std::string& s) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used == s.size()) return v;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+GameObject* FindAny(const std::string& name) {
+    for (GameObject* go : GameObject::All())
+        if (go->name() == name && !go->IsDestroyPending()) return go;
+    return nullptr;
+}
+
+/// Words after `from`, joined by blanks.
+std::string Rest(const std::vector<std::string>& w, size_t from) {
+    std::string out;
+    for (size_t i = from; i < w.size(); ++i) out += (i > from ? " " : "") + w[i];
+    return out;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner() = default;
+
+ScriptRunner::~ScriptRunner() {
+    if (hookId_ >= 0) Engine::RemoveHook(hookId_);
+}
+
+void ScriptRunner::SetScreenshotHook(ScreenshotFn fn) { gScreenshot = std::move(fn); }
+void ScriptRunner::SetWorldToScreenHook(WorldToScreenFn fn) { gWorldToScreen = std::move(fn); }
+
+bool ScriptRunner::LoadFile(const std::string& path) {
+    std::ifstream f(path);
+    if (!f) {
+        Log::Error("Script: cannot read " + path);
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return LoadText(ss.str(), path);
+}
+
+bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
+    name_ = name;
+    lines_.clear();
+    pc_ = 0;
+    return Parse(text);
+}
+
+bool ScriptRunner::Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    bool ok = true;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        Line l;
+        l.number = number;
+        l.text = raw.substr(start);
+        l.words = SplitWords(l.text);
+        if (!l.words.empty() && l.words[0].size() > 1 && l.words[0][0] == '@') {
+            auto n = Number(l.words[0].substr(1));
+            if (!n || *n < 0) {
+                Log::Error("Script " + name_ + ":" + std::to_string(number) + ": bad frame stamp " + l.words[0]);
+                ok = false;
+                continue;
+            }
+            l.atFrame = static_cast<int>(*n);
+            l.words.erase(l.words.begin());
+        }
+        if (l.words.empty()) continue;
+        static const char* known[] = {"key", "mouse", "scroll", "text", "touch", "tap", "pad", "action", "wait",
+                                      "check", "screenshot", "log", "quit", "scene"};
+        bool isKnown = false;
+        for (const char* k : known) isKnown |= l.words[0] == k;
+        if (!isKnown) {
+            Log::Error("Script " + name_ + ":" + std::to_string(number) + ": unknown command \"" + l.words[0] + "\"");
+            ok = false;
+            continue;
+        }
+        lines_.push_back(std::move(l));
+    }
+    return ok;
+}
+
+void ScriptRunner::Start() {
+    if (started_) return;
+    started_ = true;
+    log_ = std::make_unique<LogCapture>();
+    InputSystem::Init();
+    Log::Info("Script: running " + name_);
+    // Before the input poll, so what a line feeds is seen in the same frame.
+    hookId_ = Engine::AddHook(FramePhase::Input, [this] { Step(); }, -200);
+}
+
+void ScriptRunner::ReleasePending() {
+    auto pending = std::move(releaseNextFrame_);
+    releaseNextFrame_.clear();
+    for (auto& fn : pending) fn();
+}
+
+void ScriptRunner::Fail(const Line& l, const std::string& why) {
+    failure_ = name_ + ":" + std::to_string(l.number) + ": " + l.text + ": " + why;
+    Log::Error("Script failed at " + failure_);
+    Finish(1);
+}
+
+void ScriptRunner::Finish(int code) {
+    if (done_) return;
+    done_ = true;
+    exitCode_ = code;
+    if (code == 0) Log::Info("Script: " + name_ + " passed");
+    if (hookId_ >= 0) {
+        int id = hookId_;
+        hookId_ = -1;
+        Engine::RemoveHook(id);
+    }
+    if (quitWhenDone_) Application::Quit();
+}
+
+void ScriptRunner::Step() {
+    if (done_) return;
+    if (!log_) log_ = std::make_unique<LogCapture>();
+    ReleasePending();
+    while (!done_ && pc_ < lines_.size()) {
+        const Line& l = lines_[pc_];
+        if (l.atFrame >= 0 && Time::frameCount() < l.atFrame) return;
+        if (!Run(l)) return;
+        waitStart_ = -1;
+        waitFrames_ = -1;
+        ++pc_;
+    }
+    if (!done_) Finish(0);
+}
+
+bool ScriptRunner::Run(const Line& l) {
+    const auto& w = l.words;
+    auto arg = [&](size_t i) -> std::string { return i < w.size() ? w[i] : std::string(); };
+    auto num = [&](size_t i) -> std::optional<double> { return i < w.size() ? Number(w[i]) : std::nullopt; };
+    const std::string& cmd = w[0];
+
+    if (cmd == "key") {
+        auto k = KeyCodeFromName(arg(2));
+        if (!k || *k == KeyCode::None) return Fail(l, "unknown key \"" + arg(2) + "\""), true;
+        if (arg(1) == "down") ScriptedInput::KeyDown(*k);
+        else if (arg(1) == "up") ScriptedInput::KeyUp(*k);
+        else if (arg(1) == "press") {
+            ScriptedInput::KeyDown(*k);
+            releaseNextFrame_.push_back([k] { ScriptedInput::KeyUp(*k); });
+        } else return Fail(l, "expected down, up or press"), true;
+        return true;
+    }
+    if (cmd == "mouse") {
+        if (arg(1) == "move") {
+            if (!num(2) || !num(3)) return Fail(l, "expected mouse move X Y"), true;
+            ScriptedInput::MouseMove(Vector2(static_cast<float>(*num(2)), static_cast<float>(*num(3))));
+            return true;
+        }
+        int b = num(2) ? static_cast<int>(*num(2)) : 0;
+        if (arg(1) == "down") ScriptedInput::MouseButton(b, true);
+        else if (arg(1) == "up") ScriptedInput::MouseButton(b, false);
+        else if (arg(1) == "click") {
+            ScriptedInput::MouseButton(b, true);
+            releaseNextFrame_.push_back([b] { ScriptedInput::MouseButton(b, false); });
+        } else return Fail(l, "expected mouse move, down, up or click"), true;
+        return true;
+    }
+    if (cmd == "scroll") {
+        if (!num(1) || !num(2)) return Fail(l, "expected scroll DX DY"), true;
+        ScriptedInput::Scroll(Vector2(static_cast<float>(*num(1)), static_cast<float>(*num(2))));
+        return true;
+    }
+    if (cmd == "text") {
+        ScriptedInput::Text(Rest(w, 1));
+        return true;
+    }
+    if (cmd == "touch") {
+        int id = num(2) ? static_cast<int>(*num(2)) : 0;
+        Vector2 p(num(3) ? static_cast<float>(*num(3)) : 0.0f, num(4) ? static_cast<float>(*num(4)) : 0.0f);
+        if (arg(1) == "begin") ScriptedInput::TouchBegin(id, p);
+        else if (arg(1) == "move") ScriptedInput::TouchMove(id, p);
+        else if (arg(1) == "end") ScriptedInput::TouchEnd(id);
+        else if (arg(1) == "cancel") ScriptedInput::TouchCancel(id);
+        else return Fail(l, "expected touch begin, move, end or cancel"), true;
+        return true;
+    }
+    if (cmd == "tap") {
+        // tap X Y | tap object NAME, with "touch" first to tap with a finger instead of the mouse.
+        size_t i = 1;
+        bool touch = arg(1) == "touch";
+        if (touch) ++i;
+        Vector2 p;
+        if (arg(i) == "object") {
+            GameObject* go = GameObject::Find(arg(i + 1));
+            if (!go) return Fail(l, "no active object \"" + arg(i + 1) + "\""), true;
+            if (!gWorldToScreen) return Fail(l, "tapping an object needs a camera (no screen projection)"), true;
+            auto sp = gWorldToScreen(go);
+            if (!sp) return Fail(l, "object \"" + arg(i + 1) + "\" is not on screen"), true;
+            p = *sp;
+        } else {
+            if (!num(i) || !num(i + 1)) return Fail(l, "expected tap X Y or tap object NAME"), true;
+            p = Vector2(static_cast<float>(*num(i)), static_cast<float>(*num(i + 1)));
+        }
+        if (touch) {
+            ScriptedInput::TouchBegin(9, p);
+            releaseNextFrame_.push_back([] { ScriptedInput::TouchEnd(9); });
+        } else {
+            ScriptedInput::MouseMove(p);
+            ScriptedInput::MouseButton(0, true);
+            releaseNextFrame_.push_back([] { ScriptedInput::MouseButton(0, false); });
+        }
+        return true;
+    }
+    if (cmd == "pad") {
+        if (arg(1) == "add") {
+            auto kind = GamepadKindFromName(arg(2).empty() ? "Xbox" : arg(2));
+            if (!kind) return Fail(l, "unknown gamepad kind \"" + arg(2) + "\""), true;
+            currentPad_ = ScriptedInput::AddGamepad(*kind, w.size() > 3 ? Rest(w, 3) : "Scripted Gamepad");
+            return true;
+        }
+        if (currentPad_ < 0) return Fail(l, "no scripted gamepad (pad add first)"), true;
+        if (arg(1) == "remove") {
+            ScriptedInput::RemoveGamepad(currentPad_);
+            currentPad_ = -1;
+            return true;
+        }
+        if (arg(1) == "button") {
+            auto b = GamepadButtonFromName(arg(2));
+            if (!b) return Fail(l, "unknown gamepad button \"" + arg(2) + "\""), true;
+            int pad = currentPad_;
+            if (arg(3) == "down") ScriptedInput::GamepadButtonState(pad, *b, true);
+            else if (arg(3) == "up") ScriptedInput::GamepadButtonState(pad, *b, false);
+            else if (arg(3) == "press") {
+                ScriptedInput::GamepadButtonState(pad, *b, true);
+                releaseNextFrame_.push_back([pad, b] { ScriptedInput::GamepadButtonState(pad, *b, false); });
+            } else return Fail(l, "expected down, up or press"), true;
+            return true;
+        }
+        if (arg(1) == "axis") {
+            auto a = GamepadAxisFromName(arg(2));
+            if (!a || !num(3)) return Fail(l, "expected pad axis NAME VALUE"), true;
+            ScriptedInput::GamepadAxisValue(currentPad_, *a, static_cast<float>(*num(3)));
+            return true;
+        }
+        return Fail(l, "expected pad add, remove, button or axis"), true;
+    }
+    if (cmd == "action") {
+        InputPlayer* p = ActionMap::GetPlayer(0);
+        if (!p || !ActionMap::FindAction(arg(1))) return Fail(l, "unknown action \"" + arg(1) + "\""), true;
+        std::string name = arg(1);
+        ControllerType src = ControllerType::Keyboard;
+        if (arg(3) == "joystick") src = ControllerType::Joystick;
+        if (arg(3) == "mouse") src = ControllerType::Mouse;
+        if (arg(2) == "down") p->SetScriptedValue(name, 1, src);
+        else if (arg(2) == "up") p->ClearScriptedValue(name);
+        else if (arg(2) == "press") {
+            p->SetScriptedValue(name, 1, src);
+            releaseNextFrame_.push_back([name] {
+                if (InputPlayer* q = ActionMap::GetPlayer(0)) q->ClearScriptedValue(name);
+            });
+        } else if (num(2)) p->SetScriptedValue(name, static_cast<float>(*num(2)), src);
+        else return Fail(l, "expected down, up, press or a value"), true;
+        return true;
+    }
+    if (cmd == "wait") {
+        if (arg(1) == "frames") {
+            if (!num(2)) return Fail(l, "expected wait frames N"), true;
+            if (waitFrames_ < 0) waitFrames_ = Time::frameCount() + static_cast<int>(*num(2));
+            return Time::frameCount() >= waitFrames_;
+        }
+        if (waitStart_ < 0) waitStart_ = Time::realtimeSinceStartup();
+        double waited = Time::realtimeSinceStartup() - waitStart_;
+        if (arg(1) == "seconds") {
+            if (!num(2)) return Fail(l, "expected wait seconds S"), true;
+            // Game time, so headless runs with a fixed frame length stay deterministic.
+            if (waitFrames_ < 0) waitFrames_ = 0, waitStart_ = Time::unscaledTime();
+            return Time::unscaledTime() - waitStart_ >= *num(2);
+        }
+        double timeout = arg(3) == "timeout" && num(4) ? *num(4) : kDefaultTimeout;
+        bool ok = false;
+        if (arg(1) == "scene") ok = SceneManager::activeSceneName() == arg(2) && !SceneManager::HasPendingLoad();
+        else if (arg(1) == "object") ok = GameObject::Find(arg(2)) != nullptr;
+        else if (arg(1) == "log") ok = log_->Contains(arg(2));
+        else return Fail(l, "expected wait frames, seconds, scene, object or log"), true;
+        if (ok) return true;
+        if (waited > timeout) Fail(l, "timed out");
+        return done_;
+    }
+    if (cmd == "check") {
+        const std::string& what = arg(1);
+        std::string subject = Rest(w, 2);
+        if (what == "object") {
+            if (!FindAny(subject)) Fail(l, "no object \"" + subject + "\"");
+        } else if (what == "missing") {
+            if (FindAny(subject)) Fail(l, "object \"" + subject + "\" exists");
+        } else if (what == "active") {
+            GameObject* go = FindAny(subject);
+            if (!go || !go->activeInHierarchy()) Fail(l, go ? "object is inactive" : "no such object");
+        } else if (what == "inactive") {
+            GameObject* go = FindAny(subject);
+            if (!go || go->activeInHierarchy()) Fail(l, go ? "object is active" : "no such object");
+        } else if (what == "log") {
+            if (!log_->Contains(subject)) Fail(l, "no log line contains it");
+        } else if (what == "nolog") {
+            if (log_->Contains(subject)) Fail(l, "a log line contains it");
+        } else if (what == "scene") {
+            if (SceneManager::activeSceneName() != subject) Fail(l, "the scene is \"" + SceneManager::activeSceneName() + "\"");
+        } else {
+            Fail(l, "expected check object, missing, active, inactive, log, nolog or scene");
+        }
+        return true;
+    }
+    if (cmd == "scene") {
+        if (!SceneManager::SceneExists(arg(1))) return Fail(l, "no scene \"" + arg(1) + "\""), true;
+        SceneManager::LoadScene(arg(1));
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (gScreenshot) {
+            if (!gScreenshot(arg(1))) Fail(l, "the screenshot could not be written");
+        } else {
+            Log::Info("Script: screenshot " + arg(1) + " skipped: screenshots need GL");
+        }
+        return true;
+    }
+    if (cmd == "log") {
+        Log::Info(Rest(w, 1));
+        return true;
+    }
+    if (cmd == "quit") {
+        Finish(0);
+        return true;
+    }
+    return true;
+}
+
+}  // namespace eng
