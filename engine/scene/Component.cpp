@@ -51,4 +51,17 @@ void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOp
     if (gameObject_) gameObject_->SendMessage(name, std::move(arg), opts);
 }
 
+bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
+    const MessageHandler* h = GetType().FindMessage(name);
+    if (!h) {
+        Log::Error(GetType().name + " has no method " + std::string(name));
+        return false;
+    }
+    if (!(*h)(this, arg)) {
+        Log::Error(GetType().name + "." + std::string(name) + ": the argument does not fit");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace eng

@@ -51,6 +51,9 @@ public:
     T* GetComponent() const;
     void SendMessage(std::string_view name, MessageArg arg = {},
                      SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
+    /// Calls a registered method of this component by name (button actions, condition receivers in
+    /// scene data). False, with an error in the log, when it has none or the argument does not fit.
+    bool CallMethod(std::string_view name, const MessageArg& arg = {});
 
     // Steps, in the order the frame loop calls them.
     virtual void Awake() {}

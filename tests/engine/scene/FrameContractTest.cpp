@@ -43,6 +43,13 @@ class EarlyProbe : public Probe {
 };
 
 // Creates another object from its frame step, once.
+class Stepper : public Component {
+    ZEL_COMPONENT(Stepper, Component)
+public:
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+};
+
 class Spawner : public Component {
     ZEL_COMPONENT(Spawner, Component)
 public:
@@ -64,6 +71,7 @@ ZEL_REGISTER(Probe) {
 }
 ZEL_REGISTER(EarlyProbe) { r.Order(-999); }
 ZEL_REGISTER(Spawner) {}
+ZEL_REGISTER(Stepper) {}
 
 class FrameContract : public SceneTest {
 protected:
@@ -227,4 +235,28 @@ TEST_F(FrameContract, MessagesUpwardsAndToDescendants) {
     EXPECT_EQ(pr->hits, 2);
     EXPECT_EQ(pl->hits, 2);
     EXPECT_EQ(po->hits, 0);  // inactive objects are skipped
+}
+
+TEST_F(FrameContract, PhysicsStepsFollowGameTime) {
+    auto* s = GameObject::Create("s")->AddComponent<Stepper>();
+    RunFrames(60);  // one second at 60 fps, 0.02 s steps
+    EXPECT_NEAR(s->fixed, 50, 1);
+    const int before = s->fixed;
+    Time::SetTimeScale(0);
+    RunFrames(30);
+    EXPECT_EQ(s->fixed, before);
+    Time::SetTimeScale(2);
+    RunFrames(30);  // half a real second, one second of game time
+    EXPECT_NEAR(s->fixed - before, 50, 1);
+}
+
+TEST_F(FrameContract, MethodsCalledByName) {
+    auto* p = GameObject::Create("a")->AddComponent<Probe>();
+    EXPECT_TRUE(p->CallMethod("Hit", 2.5f));
+    EXPECT_FLOAT_EQ(p->lastDamage, 2.5f);
+    LogCapture cap;
+    EXPECT_FALSE(p->CallMethod("Hit", std::string("not a number")));
+    EXPECT_FALSE(p->CallMethod("Missing"));
+    EXPECT_EQ(cap.ErrorCount(), 2);
+    EXPECT_EQ(p->hits, 1);
 }
