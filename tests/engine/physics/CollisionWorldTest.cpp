@@ -61,8 +61,8 @@ struct Holder {
 }  // namespace
 
 TEST(CollisionWorldTest, InsideStartsBackfacesAndSpheres) {
+    Holder h;  // outlives the world, which still holds its objects
     CollisionWorld w;
-    Holder h;
     h.Add(w, new btBoxShape(btVector3(1, 1, 1)), btVector3(0, 0, 10));
     h.AddTerrain(w, 4);
     CastHit hit;
@@ -82,8 +82,8 @@ TEST(CollisionWorldTest, InsideStartsBackfacesAndSpheres) {
 }
 
 TEST(CollisionWorldTest, ParallelCastsMatchSerial) {
+    Holder h;  // outlives the world, which still holds its objects
     CollisionWorld w;
-    Holder h;
     h.AddTerrain(w, 100);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> u(-480, 480);
