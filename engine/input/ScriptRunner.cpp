@@ -317,13 +317,12 @@ bool ScriptRunner::Run(const Line& l) {
             if (waitFrames_ < 0) waitFrames_ = Time::frameCount() + static_cast<int>(*num(2));
             return Time::frameCount() >= waitFrames_;
         }
-        if (waitStart_ < 0) waitStart_ = Time::realtimeSinceStartup();
-        double waited = Time::realtimeSinceStartup() - waitStart_;
+        // Unscaled game time, so headless runs with a fixed frame length stay deterministic.
+        if (waitStart_ < 0) waitStart_ = Time::unscaledTime();
+        double waited = Time::unscaledTime() - waitStart_;
         if (arg(1) == "seconds") {
             if (!num(2)) return Fail(l, "expected wait seconds S"), true;
-            // Game time, so headless runs with a fixed frame length stay deterministic.
-            if (waitFrames_ < 0) waitFrames_ = 0, waitStart_ = Time::unscaledTime();
-            return Time::unscaledTime() - waitStart_ >= *num(2);
+            return waited >= *num(2);
         }
         double timeout = arg(3) == "timeout" && num(4) ? *num(4) : kDefaultTimeout;
         bool ok = false;
