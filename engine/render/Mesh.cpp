@@ -168,6 +168,20 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::SetBounds(const Bounds& b) { bounds_ = b; }
 
+std::shared_ptr<Mesh> Mesh::Clone() const {
+    auto m = Object::New<Mesh>();
+    m->SetName(name());
+    m->vertices_ = vertices_;
+    m->normals_ = normals_;
+    m->tangents_ = tangents_;
+    m->uv_ = uv_;
+    m->uv2_ = uv2_;
+    m->colors_ = colors_;
+    m->subMeshes_ = subMeshes_;
+    m->bounds_ = bounds_;
+    return m;
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();

@@ -57,6 +57,8 @@ public:
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& b);
+    /// A copy of every attribute, sub-mesh and the bounds (a new GPU copy on first draw).
+    std::shared_ptr<Mesh> Clone() const;
     /// Drops every vertex attribute and sub-mesh.
     void Clear();
 

@@ -1,0 +1,60 @@
+// The OpenGL 3.3 core drawing code shared by the window and the offscreen context (internal).
+#pragma once
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderTexture;
+class Shader;
+class Texture;
+struct ShaderProgram;
+enum class CubemapFace;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int cameras = 0;
+    int culled = 0;
+};
+
+class GLBackend {
+public:
+    /// Sets up GL state for the current context; false when GL 3.3 is missing.
+    static bool Init();
+    /// Releases everything made (context still current).
+    static void Shutdown();
+    static bool ready();
+
+    /// Start of each frame's rendering: deletes queued GL objects.
+    static void BeginFrame();
+
+    /// Draws what the camera sees into target (none: the screen); face >= 0 for a cube face.
+    static void RenderCamera(Camera& cam, RenderTexture* target, int face);
+    /// Copies src through mat (or a plain copy) into dst (none: the screen).
+    static void Blit(Texture* src, RenderTexture* dst, Material* mat);
+
+    /// Binds a render texture's framebuffer (none: the screen) and returns its pixel size.
+    static bool BindTarget(RenderTexture* target, int face, int& w, int& h);
+    /// Reads RGBA back from a target (none: the screen), bottom row first.
+    static std::vector<Color> ReadPixels(RenderTexture* target, int face, int& w, int& h);
+    static bool CreateTarget(RenderTexture& rt);
+    static void GenerateMips(RenderTexture& rt);
+
+    /// Screen: the window's framebuffer (0) or, offscreen, a render texture of this size.
+    static void SetScreen(bool windowed, int width, int height);
+    static RenderTexture* offscreenScreen();
+
+    static ShaderProgram* Program(Shader& shader, const Material* mat);
+    static unsigned TextureName(Texture& tex);
+    static void UploadMesh(const Mesh& mesh);
+
+    static RenderStats& stats();
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// The render service: picks the backend (window, offscreen EGL, or none), draws the cameras each
+// frame by depth, presents with the frame-rate cap, and captures the screen.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/GLBackend.h"
+
+namespace eng {
+
+class Camera;
+class Texture2D;
+class Window;
+
+enum class RenderMode {
+    Null,       // CPU data only: meshes, materials, text layout, particles, cameras
+    Offscreen,  // EGL surfaceless: draws into an offscreen screen of the given size
+    Window      // SDL2 window with an OpenGL 3.3 core context
+};
+
+class RenderSystem {
+public:
+    /// Starts rendering and hooks it into the frame loop (Render: cameras; EndOfFrame: present).
+    /// A window that can't open falls back to offscreen, and offscreen to null, with a logged error.
+    /// Returns false only when it had to fall back.
+    static bool Init(RenderMode mode, int width = 1280, int height = 720, const std::string& title = "Zelvanith");
+    static void Shutdown();
+    static RenderMode mode();
+    static bool hasGL();
+
+    static int screenWidth();
+    static int screenHeight();
+    static float dpi();
+    /// Resizes the window, or the offscreen screen.
+    static void SetScreenSize(int width, int height);
+    static Window* window();
+
+    /// Draws every enabled camera by depth (the Render hook calls it).
+    static void RenderFrame();
+    /// Draws one camera into its target now.
+    static void RenderCamera(Camera& cam);
+    /// Shows the frame (window) with vSyncCount and targetFrameRate.
+    static void Present();
+
+    /// What the screen shows now (none with the null backend).
+    static std::shared_ptr<Texture2D> CaptureScreen();
+    /// Writes the screen as PNG; false (logged) when there is nothing to read or the file can't be written.
+    static bool CaptureScreenshot(const std::string& path);
+    /// Draws a camera into a texture of that size and writes it as PNG.
+    static bool CaptureCamera(Camera& cam, int width, int height, const std::string& path);
+
+    static const RenderStats& stats();
+};
+
+}  // namespace eng
