@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "engine/device/Device.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/net/Http.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    eng::Device::SetCommandLine(argc, argv);
     eng::Random::SeedFromClock();
     if (!opts->resources.empty()) eng::Resources::SetRoot(opts->resources);
     if (auto log = eng::DataFolder::FullPath("zelvanith.log")) eng::Log::SetFile(*log);
@@ -46,5 +50,9 @@ int main(int argc, char** argv) {
     eng::SceneManager::LoadScene(scene);
     eng::Engine::Run(opts->frames);
     eng::Engine::Shutdown();
+    // Before static destructors: nothing may still be writing when the program ends.
+    eng::Http::Shutdown();
+    eng::PlainStore::Instance().Flush();
+    eng::SecureStore::Instance().Flush();
     return 0;
 }

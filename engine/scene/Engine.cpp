@@ -103,9 +103,9 @@ static float TakeFrameLength() {
 }
 
 static void PaceFrame() {
-    // The window's vertical sync paces real frames; this caps the rate when asked.
+    // With a window its presentation paces frames; a headless run on the real clock is capped here.
     EngineState& e = E();
-    if (e.options.fixedFrameLength > 0 || Application::targetFrameRate <= 0) return;
+    if (!Application::isHeadless || e.options.fixedFrameLength > 0 || Application::targetFrameRate <= 0) return;
     using namespace std::chrono;
     const auto target = duration<double>(1.0 / Application::targetFrameRate);
     const auto elapsed = steady_clock::now() - e.lastFrame;
