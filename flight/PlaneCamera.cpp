@@ -1,0 +1,23 @@
+#include "flight/PlaneCamera.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(PlaneCamera) {}
+
+bool PlaneCamera::ViewerPosition(eng::Vector3& out) {
+    eng::Transform* tr = t.get();
+    if (!tr) return false;
+    out = tr->position();
+    return true;
+}
+
+void PlaneCamera::Awake() {
+    instance = eng::Handle<PlaneCamera>(this);
+    t = eng::Handle<eng::Transform>(transform());
+}
+
+void PlaneCamera::OnDestroy() {
+    if (instance.get() == this) instance = {};
+    if (t.get() == transform()) t = {};
+}

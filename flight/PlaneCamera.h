@@ -1,0 +1,21 @@
+// The flight camera rig. For now only its static viewer transform `t`, which sound distances and other
+// viewer-relative code read; the chase camera itself comes with the flight work.
+#pragma once
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+class PlaneCamera : public eng::Component {
+    ZEL_COMPONENT(PlaneCamera, eng::Component)
+public:
+    /// The viewer: the rig of the scene's flight camera, or the hangar camera in the base scene.
+    /// Reads none while no camera exists or after it was destroyed.
+    static inline eng::Handle<eng::Transform> t;
+    static inline eng::Handle<PlaneCamera> instance;
+
+    /// The viewer's position; false (and `out` untouched) while there is no viewer.
+    static bool ViewerPosition(eng::Vector3& out);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
