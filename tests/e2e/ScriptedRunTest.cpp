@@ -8,15 +8,15 @@
 
 namespace {
 
-struct Run {
+struct RunResult {
     int code = -1;
     std::string output;
 };
 
-Run RunProgram(const std::string& script) {
+RunResult RunProgram(const std::string& script) {
     std::string cmd = std::string("\"") + ZEL_PROGRAM + "\" --headless --scene e2e_input_test --frames 600 --script \"" +
                       ZEL_SOURCE_DIR + "/tests/e2e/" + script + "\" 2>&1";
-    Run r;
+    RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf;
@@ -27,13 +27,13 @@ Run RunProgram(const std::string& script) {
 }
 
 TEST(ScriptedRun, DrivesTheInputSceneThroughAScript) {
-    Run r = RunProgram("input_basic.zscript");
+    RunResult r = RunProgram("input_basic.zscript");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("input_basic.zscript passed"), std::string::npos) << r.output;
 }
 
 TEST(ScriptedRun, AFailedCheckExitsNonZeroWithItsLine) {
-    Run r = RunProgram("failing.zscript");
+    RunResult r = RunProgram("failing.zscript");
     EXPECT_EQ(r.code, 1) << r.output;
     EXPECT_NE(r.output.find("failing.zscript:2: check object NoSuchObject"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("never reached"), std::string::npos);
