@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -150,6 +151,23 @@ bool Shader::Parse(const std::string& name, const std::string& source) {
         }
         properties_.push_back(std::move(p));
     }
+    // "<tex>_ST" and "<tex>_TexelSize" follow their texture; they are not values of their own.
+    std::vector<std::string> textures;
+    for (const auto& p : properties_)
+        if (p.kind == PropertyKind::Texture) textures.push_back(p.name);
+    std::vector<ShaderProperty> kept;
+    for (auto& p : properties_) {
+        bool companion = false;
+        for (const char* suffix : {"_ST", "_TexelSize"}) {
+            std::string sfx = suffix;
+            if (p.name.size() > sfx.size() && p.name.compare(p.name.size() - sfx.size(), sfx.size(), sfx) == 0) {
+                std::string base = p.name.substr(0, p.name.size() - sfx.size());
+                companion |= std::find(textures.begin(), textures.end(), base) != textures.end();
+            }
+        }
+        if (!companion) kept.push_back(std::move(p));
+    }
+    properties_ = std::move(kept);
     ++version_;
     programs_.clear();
     return true;
