@@ -1,0 +1,5 @@
+#include "forces/AIPilot.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(AIPilot) {}

@@ -1,0 +1,16 @@
+#include "menus/BaseMenu.h"
+
+#include "core/PhysicsAsync.h"
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(BaseMenu) { r.Field("menuBriefing", &BaseMenu::menuBriefing); }
+
+void BaseMenu::Awake() {
+    instance = eng::Handle<BaseMenu>(this);
+    PhysicsAsync::Initialize();
+}
+
+void BaseMenu::OnDestroy() {
+    PhysicsAsync::Dispose();
+    if (instance.get() == this) instance = {};
+}

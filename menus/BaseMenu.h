@@ -1,0 +1,16 @@
+// The base scene's menu. For now its instance, the briefing window and the cast service, which runs
+// while the base scene is loaded; the menu itself comes with the menus subsystem.
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+class BaseMenu : public eng::Component {
+    ZEL_COMPONENT(BaseMenu, eng::Component)
+public:
+    static inline eng::Handle<BaseMenu> instance;
+    /// The briefing window's scene object (scene data).
+    eng::Handle<eng::GameObject> menuBriefing;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,25 @@
+#include "missions/Mission.h"
+
+#include "career/Player.h"
+#include "core/PhysicsAsync.h"
+#include "core/ShowWhenScriptConditionResult.h"
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(Mission) {
+    r.Message("Condition_IsCommunityMode", &Mission::Condition_IsCommunityMode);
+    r.Message("Condition_IsNotCommunityMode", &Mission::Condition_IsNotCommunityMode);
+}
+
+void Mission::Awake() {
+    instance = eng::Handle<Mission>(this);
+    PhysicsAsync::Initialize();
+}
+
+void Mission::OnDestroy() {
+    PhysicsAsync::Dispose();
+    if (instance.get() == this) instance = {};
+}
+
+void Mission::Condition_IsCommunityMode(ShowWhenScriptConditionResult& r) { r.ret = Player::communityMode; }
+
+void Mission::Condition_IsNotCommunityMode(ShowWhenScriptConditionResult& r) { r.ret = !Player::communityMode; }

@@ -1,0 +1,22 @@
+// The in-flight mission runtime. For now the switch `on`, the instance, the community-mode conditions
+// and the cast service, which runs while a mission scene is loaded; the mission logic comes with the
+// missions subsystem.
+#pragma once
+#include "engine/scene/Component.h"
+
+struct ShowWhenScriptConditionResult;
+
+class Mission : public eng::Component {
+    ZEL_COMPONENT(Mission, eng::Component)
+public:
+    /// True while a mission's flight scene runs.
+    static inline bool on = false;
+    static inline eng::Handle<Mission> instance;
+
+    /// Condition receivers: whether a community campaign is played, and its negation.
+    void Condition_IsCommunityMode(ShowWhenScriptConditionResult& r);
+    void Condition_IsNotCommunityMode(ShowWhenScriptConditionResult& r);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
