@@ -1,22 +1,42 @@
 // zelvanith: the game, in a window or headless for tests and tools.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ProgramOptions.h"
 #include "engine/device/Device.h"
 #include "engine/io/DataFolder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptRunner.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/net/Http.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
 const char* kStartScene = "start";
+
+// Scripted runs tap objects where the main camera shows them, and capture what the screen shows.
+void HookScriptsToRendering() {
+    eng::ScriptRunner::SetWorldToScreenHook([](eng::GameObject* go) -> std::optional<eng::Vector2> {
+        eng::Camera* cam = eng::Camera::main();
+        if (!cam || !go) return std::nullopt;
+        const eng::Vector3 p = cam->WorldToScreenPoint(go->transform()->position());
+        if (p.z <= 0) return std::nullopt;
+        return eng::Vector2(p.x, p.y);
+    });
+    eng::ScriptRunner::SetScreenshotHook([](const std::string& file) {
+        return eng::RenderSystem::CaptureScreenshot(file);
+    });
 }
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -40,6 +60,12 @@ int main(int argc, char** argv) {
     eo.headless = opts->headless;
     eo.fixedFrameLength = opts->headless ? 1.0f / 60.0f : 0.0f;
     eng::Engine::Init(eo);
+    eng::InputSystem::Init();
+    const eng::RenderMode mode = !opts->headless ? eng::RenderMode::Window
+                                 : opts->offscreenGL ? eng::RenderMode::Offscreen
+                                                     : eng::RenderMode::Null;
+    eng::RenderSystem::Init(mode);
+    HookScriptsToRendering();
 
     const std::string scene = opts->scene.empty() ? kStartScene : opts->scene;
     if (!eng::SceneManager::SceneExists(scene)) {
@@ -47,12 +73,28 @@ int main(int argc, char** argv) {
                      eng::Resources::Root().c_str());
         return 2;
     }
+    std::unique_ptr<eng::ScriptRunner> runner;
+    if (!opts->script.empty()) {
+        runner = std::make_unique<eng::ScriptRunner>();
+        if (!runner->LoadFile(opts->script)) return 2;
+    }
     eng::SceneManager::LoadScene(scene);
+    if (runner) runner->Start();
     eng::Engine::Run(opts->frames);
+    int code = 0;
+    if (runner) {
+        code = runner->exitCode();
+        if (!runner->done()) {
+            std::fprintf(stderr, "zelvanith: the script did not finish within %lld frames\n", opts->frames);
+            code = code ? code : 1;
+        }
+    }
     eng::Engine::Shutdown();
+    eng::RenderSystem::Shutdown();
+    eng::InputSystem::Shutdown();
     // Before static destructors: nothing may still be writing when the program ends.
     eng::Http::Shutdown();
     eng::PlainStore::Instance().Flush();
     eng::SecureStore::Instance().Flush();
-    return 0;
+    return code;
 }
