@@ -1,0 +1,18 @@
+// The open career's static state that the rest of the game reads.
+#pragma once
+#include <cstdint>
+
+#include "career/eNation.h"
+
+class Player {
+public:
+    /// 0 to 4 once a career is open; num in the main menu.
+    static inline eNation nation = eNation::num;
+    /// Missions finished in the current career; 0 before the first one.
+    static inline int32_t finishedMissions = 0;
+    /// A community campaign is being played.
+    static inline bool communityMode = false;
+    /// Game mode of the open career: exactly one is on.
+    static inline bool advancedMode = true;
+    static inline bool basicMode = false;
+};
