@@ -182,11 +182,12 @@ std::shared_ptr<ModelData> Model::LoadFile(const std::string& fullPath) {
                 for (uint32_t i = 0; i < n; ++i) idx.push_back(i);
             }
             bool bad = false;
-            // Mirroring x turns glTF's counter-clockwise fronts into our clockwise ones: order kept.
             for (auto& i : idx) {
                 if (i >= n) bad = true;
                 i += base;
             }
+            // Mirroring x flips the winding; swap two corners so fronts stay fronts.
+            for (size_t t = 0; t + 2 < idx.size(); t += 3) std::swap(idx[t + 1], idx[t + 2]);
             if (bad || idx.size() % 3) {
                 Log::Error("Model " + fullPath + ": mesh '" + gmesh.name + "' has bad indices");
                 continue;
