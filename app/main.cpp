@@ -32,8 +32,12 @@ void HookScriptsToRendering() {
         if (p.z <= 0) return std::nullopt;
         return eng::Vector2(p.x, p.y);
     });
+    // A relative name goes into the data folder's screenshots, never into the working folder.
     eng::ScriptRunner::SetScreenshotHook([](const std::string& file) {
-        return eng::RenderSystem::CaptureScreenshot(file);
+        if (!file.empty() && file[0] == '/') return eng::RenderSystem::CaptureScreenshot(file);
+        eng::DataFolder::CreateFolder("screenshots");
+        auto full = eng::DataFolder::FullPath("screenshots/" + file);
+        return full && eng::RenderSystem::CaptureScreenshot(*full);
     });
 }
 }  // namespace

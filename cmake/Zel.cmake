@@ -22,15 +22,20 @@ function(zel_library name)
   endif()
 endfunction()
 
-# Links libraries whole, so self-registering types in them are never dropped.
+# Links libraries whole, so self-registering types in them are never dropped. One option for all of
+# them: CMake de-duplicates repeated link options, which would leave later libraries outside the block.
 function(zel_link_whole target)
+  set(files "")
   foreach(lib ${ARGN})
     get_target_property(t ${lib} TYPE)
     if(t STREQUAL "STATIC_LIBRARY")
-      # Whole archive first (link options precede libraries), then the normal item for its deps.
-      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-        "LINKER:--no-whole-archive")
+      list(APPEND files "$<TARGET_FILE:${lib}>")
     endif()
     target_link_libraries(${target} PRIVATE ${lib})
   endforeach()
+  if(files)
+    list(JOIN files "," joined)
+    # Link options precede libraries, so the normal items after the block supply the dependencies.
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,${joined},--no-whole-archive")
+  endif()
 endfunction()

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -14,8 +15,12 @@ struct RunResult {
 };
 
 RunResult RunProgram(const std::string& script) {
-    std::string cmd = std::string("\"") + ZEL_PROGRAM + "\" --headless --scene e2e_input_test --frames 600 --script \"" +
-                      ZEL_SOURCE_DIR + "/tests/e2e/" + script + "\" 2>&1";
+    // Its own data folder, and offscreen GL so the script's screenshot has a screen to capture.
+    char dir[] = "/tmp/zel-e2e-XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    std::string cmd = std::string("ZELVANITH_DATA_DIR=") + dir + " \"" + ZEL_PROGRAM +
+                      "\" --headless --gl --scene e2e_input_test --frames 600 --script \"" + ZEL_SOURCE_DIR +
+                      "/tests/e2e/" + script + "\" 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
