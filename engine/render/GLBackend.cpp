@@ -786,7 +786,7 @@ void DrawItems(std::vector<DrawItem>& items, bool mirrored) {
             lastMat = it.material;
         }
         if (lastRenderer != it.renderer || newProgram) {
-            const Matrix4x4& m = it.renderer->transform()->localToWorldMatrix();
+            const Matrix4x4 m = it.renderer->drawMatrix();
             if (prog->locObjectToWorld >= 0) glUniformMatrix4fv(prog->locObjectToWorld, 1, GL_FALSE, m.m);
             if (prog->locWorldToObject >= 0) glUniformMatrix4fv(prog->locWorldToObject, 1, GL_FALSE, m.inverse().m);
             lastRenderer = it.renderer;

@@ -94,6 +94,8 @@ Bounds Renderer::bounds() const {
     return b;
 }
 
+Matrix4x4 Renderer::drawMatrix() const { return transform()->localToWorldMatrix(); }
+
 bool Renderer::isVisibleToCameras() const { return enabled() && gameObject() && gameObject()->activeInHierarchy(); }
 
 void Renderer::OnEnable() {

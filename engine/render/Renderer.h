@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +40,8 @@ public:
     virtual Bounds bounds() const;
     /// The mesh drawn (none: nothing drawn).
     virtual Mesh* drawMesh() const { return nullptr; }
+    /// Object-to-world matrix used to draw (world-space particles and trails draw with identity).
+    virtual Matrix4x4 drawMatrix() const;
     /// Called before drawing for each camera (meshes that follow the camera rebuild here).
     virtual void PrepareDraw() {}
 

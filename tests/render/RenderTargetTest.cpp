@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/render/ParticleSystem.h"
+
 using namespace eng;
 
 TEST_F(RenderTest, TransparentQueuesDrawInQueueOrderThenIndexOrder) {
@@ -141,4 +143,23 @@ TEST_F(RenderTest, ShaderFallbackVariantFollowsGlobalLod) {
     Shader::globalMaximumLOD = 1000;
     EXPECT_GT(full.g, 0.5f);
     EXPECT_TRUE(Near(low, Color(0.2f, 0.2f, 0.2f, 1)));
+}
+
+TEST_F(RenderTest, ParticlesAndTrailsFaceTheCamera) {
+    auto* cam = MakeCamera({0, 0, -2});
+    cam->transform()->SetRotation(Quaternion::Euler(0, 20, 0));  // quads still face it
+    cam->transform()->SetPosition(Quaternion::Euler(0, 20, 0) * Vector3(0, 0, -2));
+    auto* go = GameObject::Create("FX");
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    go->SetActive(true);
+    ps->startSpeed = MinMaxFloat(0.0f);
+    ps->startSize = MinMaxFloat(0.5f);
+    ps->startColor = Color(1, 0, 0, 1);
+    ps->Emit(1);
+    Engine::RunFrame();
+    auto shot = RenderSystem::CaptureScreen();
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2, kSize / 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 + 25, kSize / 2), Color(0, 0, 0, 1)));
 }
