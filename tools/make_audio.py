@@ -6,10 +6,12 @@ English subtitle texts below, filtered to sound like a radio. The results are co
 not need sox or espeak-ng.
 
     python3 tools/make_audio.py            # everything
-    python3 tools/make_audio.py sounds     # or: music, radio, subtitles
+    python3 tools/make_audio.py sounds     # or: music, radio, subtitles, templates
 
-Writes resources/SOUNDS, resources/MUSIC, resources/RADIO/EN and the radio subtitle block at the end of
-resources/Localization/locEN.txt (the block between the two marker lines is replaced, nothing else).
+Writes resources/SOUNDS, resources/MUSIC, resources/RADIO/EN, the templates that name them
+(_PARAMETERS/SoundManager, RadioMission, RadioBase and MUSIC/Music_<scene>) and the radio subtitle block
+at the end of resources/Localization/locEN.txt (the block between the two marker lines is replaced,
+nothing else).
 """
 import os
 import random
@@ -518,9 +520,94 @@ def make_subtitles():
     print("subtitles:", len(lines) - 2)
 
 
+# ----------------------------------------------------------------------------------------------------
+# templates that name the files above
+
+PACKS = [
+    # type, volumeMul, maxDist, pitch %, clips
+    (1, "airplane_explosion", 1.0, 1500, 10, ["airplane_explosion_01", "airplane_explosion_02"]),
+    (2, "airplane_explosion_ground", 1.0, 1500, 10, ["airplane_explosion_ground_01", "airplane_explosion_ground_02"]),
+    (3, "gun_hit", 0.6, 300, 20, ["gun_hit_01", "gun_hit_02", "gun_hit_03"]),
+    (4, "bomb_spawn", 0.8, 700, 6, ["bomb_spawn_01"]),
+    (5, "rocket_launch", 0.8, 700, 10, ["rocket_launch_01", "rocket_launch_02"]),
+    (6, "cannon20mm", 0.5, 700, 10, ["cannon20mm_01", "cannon20mm_02", "cannon20mm_03"]),
+    (7, "waterBigExplosion", 1.0, 1500, 10, ["waterBigExplosion_01"]),
+    (8, "waterSmallExplosion", 0.8, 700, 14, ["waterSmallExplosion_01"]),
+    (9, "radarDetectedWarning", 0.5, 100000, 0, ["radarDetectedWarning_01"]),
+    (10, "missileTargeted", 0.6, 100000, 0, ["missileTargeted_01"]),
+    (11, "grad_launch", 1.0, 1200, 6, ["grad_launch_01"]),
+    (12, "artillery_shoot", 1.0, 1200, 10, ["artillery_shoot_01", "artillery_shoot_02"]),
+    (13, "drone_explosion", 0.9, 1000, 10, ["drone_explosion_01"]),
+    (14, "targetAimedByRocket", 0.5, 100000, 0, ["targetAimedByRocket_01"]),
+]
+
+# Music lists: entries per type; every scene's music component carries the whole list, so whichever
+# scene comes first gives the manager everything.
+MUSIC_LIST = [
+    # type, [(clip, first, loopsMin, loopsMax, volume)], finishFadeOutTime, finishSilenceTime
+    (0, [("menu_A", True, 0, 0, 1.0), ("menu_B", False, 1, 2, 1.0), ("menu_C", False, 0, 1, 0.9)], 2, 3),
+    (1, [("inbase_A", True, 0, 0, 1.0), ("menu_B", False, 1, 2, 1.0), ("inbase_C", False, 1, 2, 0.9)], 2, 3),
+    (2, [("mission_A", True, 0, 0, 1.0), ("mission_B", False, 1, 2, 1.0), ("mission_C", False, 1, 2, 1.0),
+         ("mission_D", False, 0, 1, 1.0)], 2, 3),
+    (2, [("mission_C", True, 0, 0, 1.0), ("mission_B", False, 1, 3, 1.0), ("mission_D", False, 1, 2, 1.0)], 2, 3),
+    (3, [("intro_A", True, 0, 0, 1.0)], 2, 3),
+    (4, [("victory_A", True, 0, 0, 1.0)], 2, 3),
+    (5, [("defeat_A", True, 0, 0, 1.0)], 2, 3),
+    (6, [("multi_victory_A", True, 0, 0, 1.0)], 2, 3),
+    (7, [("multi_defeat_A", True, 0, 0, 1.0)], 2, 3),
+    (8, [("freeflight_A", True, 0, 0, 1.0), ("freeflight_B", False, 1, 3, 1.0)], 2, 3),
+]
+MUSIC_SCENES = {"menu": 0, "inbase": 1, "mission": 2, "intro": 3, "victory": 4, "defeat": 5,
+                "multi_victory": 6, "multi_defeat": 7, "mission_freeFlight": 8}
+
+
+def write_json(path, obj):
+    import json
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+def make_templates():
+    children = [{"name": "Source", "components": [{"type": "AudioSource", "spatialBlend": 1, "minDistance": 25,
+                                                  "maxDistance": 700, "rolloffMode": 1, "dopplerLevel": 0}]}]
+    for value, name, mul, dist, pitch, clips in PACKS:
+        children.append({"name": "SP_" + name, "components": [{
+            "type": "SoundPack", "soundType": value, "volumeMul": mul, "maxDist": dist,
+            "pitchVariationInPercent": pitch, "clip": ["SOUNDS/" + c for c in clips]}]})
+    write_json(os.path.join(RES, "_PARAMETERS", "SoundManager.json"),
+               {"name": "SoundManager", "components": [{"type": "SoundManager", "source": "Source"}],
+                "children": children})
+
+    cues = []
+    for value, entries, fade, silence in MUSIC_LIST:
+        cues.append({"type": value, "finishFadeOutTime": fade, "finishSilenceTime": silence,
+                     "cues": [{"cue": "MUSIC/" + c, "first": first, "loopsMin": lo, "loopsMax": hi, "volume": vol}
+                              for c, first, lo, hi, vol in entries]})
+    for scene, value in MUSIC_SCENES.items():
+        write_json(os.path.join(RES, "MUSIC", "Music_" + scene + ".json"),
+                   {"name": "MusicManager", "components": [
+                       {"type": "AudioSource", "spatialBlend": 0, "volume": 0},
+                       {"type": "MusicManager2", "musicType": value, "fadeInTime": 2, "fadeOutTime": 2,
+                        "cues": cues}]})
+
+    for name, size in (("RadioMission", 0.05), ("RadioBase", 0.04)):
+        def text(node, color, offset):
+            return {"name": node, "position": [offset, -offset, 0.01 if offset else 0], "components": [
+                {"type": "TextMesh", "text": "", "anchor": 7, "alignment": 1, "characterSize": size,
+                 "fontSize": 48, "color": color}]}
+        write_json(os.path.join(RES, "_PARAMETERS", name + ".json"),
+                   {"name": "____RADIO____", "components": [
+                       {"type": "AudioSource", "spatialBlend": 0, "volume": 0.8},
+                       {"type": "Radio", "showSubtitles": True, "subtitles": ["Subtitle", "SubtitleShadow"]}],
+                    "children": [text("Subtitle", [1, 1, 1, 1], 0), text("SubtitleShadow", [0, 0, 0, 0.7], 0.01)]})
+    print("templates written")
+
+
 def main():
     global TMP
-    what = sys.argv[1:] or ["sounds", "music", "radio", "subtitles"]
+    what = sys.argv[1:] or ["sounds", "music", "radio", "subtitles", "templates"]
     if any(w in what for w in ("sounds", "music", "radio")):
         ensure_tools()
     TMP = tempfile.mkdtemp(prefix="zel_audio_")
@@ -533,6 +620,8 @@ def main():
             make_radio()
         if "subtitles" in what:
             make_subtitles()
+        if "templates" in what:
+            make_templates()
     finally:
         shutil.rmtree(TMP, ignore_errors=True)
 
