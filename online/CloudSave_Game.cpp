@@ -1,0 +1,5 @@
+#include "online/CloudSave_Game.h"
+
+#include "core/Platform.h"
+
+bool CloudSave_Game::IsCloudEnabled() { return !Platform::testVersionWithoutSaves() && !Platform::nintendoSwitch(); }
