@@ -1,0 +1,5 @@
+#include "core/ReloadTrl.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(ReloadTrl) {}
