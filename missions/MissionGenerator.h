@@ -16,6 +16,8 @@ public:
     /// It is a test flight started from the mission editor.
     static inline bool customMissionIsTest = false;
     static inline bool nightMission = false;
+    /// (finished missions - 1) / 20 as a whole number, set when the squadrons are generated; 0 until then.
+    static inline float townAADeleteMul = 0;
 
     /// Prepares the career's first mission.
     void InitFirstMission();

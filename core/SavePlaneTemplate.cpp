@@ -1,0 +1,5 @@
+#include "core/SavePlaneTemplate.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(SavePlaneTemplate) {}

@@ -1,0 +1,130 @@
+// Deletion at start by an option, by the player's nation and by the owning hull's side.
+#include <gtest/gtest.h>
+
+#include "career/Player.h"
+#include "combat/Hull.h"
+#include "core/DeleteIfNotNation.h"
+#include "core/DeleteIfNotNations.h"
+#include "core/DeleteWhenCheck.h"
+#include "core/MUI_data.h"
+#include "core/ShowIfParty.h"
+#include "core/ShowWhenNation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "support/SceneTestSupport.h"
+
+using namespace eng;
+
+namespace {
+
+class DeleteWhenCheckTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        MUI_data::ResetForTests();
+        MUI_data::Init();
+    }
+    void TearDown() override {
+        MUI_data::ResetForTests();
+        Player::nation = eNation::num;
+        SceneTest::TearDown();
+    }
+    // An inactive object: the caller adds and sets up components, then Activate runs their steps.
+    static GameObject* Inactive(const char* name = "thing", Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->SetActive(false);
+        return go;
+    }
+    static bool Removed(GameObject* go) {
+        go->SetActive(true);
+        RunFrames(1);
+        return go->IsRemoved();
+    }
+};
+
+TEST_F(DeleteWhenCheckTest, DeletesByTheOption) {
+    struct Case {
+        bool option;
+        bool notChecked;
+        bool removed;
+    };
+    const Case cases[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "fogOff " << k.option << " notChecked " << k.notChecked);
+        MUI_data::Set(eCheck::fogOff, k.option);
+        GameObject* go = Inactive();
+        auto* d = go->AddComponent<DeleteWhenCheck>();
+        d->check = eCheck::fogOff;
+        d->notChecked = k.notChecked;
+        EXPECT_EQ(Removed(go), k.removed);
+    }
+}
+
+TEST_F(DeleteWhenCheckTest, NationComponents) {
+    Player::nation = eNation::rus;
+    // One nation: deleted unless it matches; the component goes either way.
+    for (eNation n : {eNation::rus, eNation::ger}) {
+        GameObject* go = Inactive();
+        go->AddComponent<DeleteIfNotNation>()->nation = n;
+        go->SetActive(true);
+        EXPECT_EQ(go->activeSelf(), n == eNation::rus) << "hidden at once when it goes";
+        RunFrames(1);
+        EXPECT_EQ(go->IsRemoved(), n != eNation::rus);
+        if (!go->IsRemoved()) EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr);
+    }
+    // A list of nations.
+    struct Case {
+        std::vector<eNation> nations;
+        bool listed;
+    };
+    const Case cases[] = {{{eNation::us, eNation::rus}, true}, {{eNation::us}, false}, {{}, false}};
+    for (const Case& k : cases) {
+        GameObject* go = Inactive();
+        go->AddComponent<DeleteIfNotNations>()->nations = k.nations;
+        EXPECT_EQ(Removed(go), !k.listed);
+        if (k.listed) EXPECT_EQ(go->GetComponent<DeleteIfNotNations>(), nullptr);
+
+        GameObject* shown = Inactive();
+        shown->AddComponent<BoxCollider>()->SetEnabled(false);
+        shown->AddComponent<MeshRenderer>()->SetEnabled(false);
+        shown->AddComponent<ShowWhenNation>()->nations = k.nations;
+        shown->SetActive(true);
+        EXPECT_EQ(shown->GetComponent<BoxCollider>()->enabled(), k.listed);
+        EXPECT_EQ(shown->GetComponent<MeshRenderer>()->enabled(), k.listed);
+    }
+}
+
+TEST_F(DeleteWhenCheckTest, ShowIfPartyByTheOwnOrNearestParentHull) {
+    struct Case {
+        const char* name;
+        bool ownHull;
+        bool parentHull;
+        eParty party;
+        bool destroy;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"own friend", true, false, eParty::friend_, false, true},
+        {"parent friend", false, true, eParty::friend_, false, true},
+        {"own enemy, deactivated", true, false, eParty::enemy, false, false},
+        {"own enemy, deleted", true, false, eParty::enemy, true, false},
+        {"no hull", false, false, eParty::friend_, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameObject* parent = Inactive("parent");
+        if (k.parentHull) parent->AddComponent<Hull>()->party = k.party;
+        GameObject* go = GameObject::Create("flag", parent->transform());
+        if (k.ownHull) go->AddComponent<Hull>()->party = k.party;
+        auto* s = go->AddComponent<ShowIfParty>();
+        s->showIfParty = {eParty::friend_, eParty::none};
+        s->destroyIfNotShow = k.destroy;
+        parent->SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(!go->IsRemoved() && go->activeSelf(), k.kept);
+        EXPECT_EQ(go->IsRemoved(), !k.kept && k.destroy);
+    }
+}
+
+}  // namespace

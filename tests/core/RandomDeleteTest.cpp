@@ -1,0 +1,74 @@
+// Random deletion: the keep chance from the career's townAADeleteMul, and deleting all children.
+#include <gtest/gtest.h>
+
+#include "core/DeleteRandomChildren.h"
+#include "core/RandomDelete.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "missions/MissionGenerator.h"
+#include "support/SceneTestSupport.h"
+
+using namespace eng;
+
+namespace {
+
+class RandomDeleteTest : public SceneTest {
+protected:
+    void TearDown() override {
+        MissionGenerator::townAADeleteMul = 0;
+        SceneTest::TearDown();
+    }
+    // A generator state whose next Range(0, 100) is `draw`.
+    static RandomState StateDrawing(int draw) {
+        for (int seed = 0;; ++seed) {
+            Random::InitState(seed);
+            const RandomState s = Random::state();
+            if (Random::Range(0, 100) == draw) return s;
+        }
+    }
+};
+
+TEST_F(RandomDeleteTest, KeepsWhenTheDrawIsBelowTheCareerShare) {
+    struct Case {
+        float mul;
+        int percent;
+        int draw;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1, 50, 0, true},  {1, 50, 49, true},  {1, 50, 50, false}, {1, 50, 99, false},
+        {2, 50, 99, true},  // 2 x 50: always kept
+        {0, 50, 0, false},  // no finished-mission share yet: always deleted
+        {1, 90, 9, true},   {1, 90, 10, false},
+        {1.5f, 50, 74, true}, {1.5f, 50, 75, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mul " << k.mul << " percent " << k.percent << " draw " << k.draw);
+        MissionGenerator::townAADeleteMul = k.mul;
+        GameObject* go = GameObject::Create("aa");
+        go->SetActive(false);
+        go->AddComponent<RandomDelete>()->deleteChancePercent = k.percent;
+        Random::SetState(StateDrawing(k.draw));
+        go->SetActive(true);
+        EXPECT_EQ(go->activeSelf(), k.kept);
+        RunFrames(1);
+        EXPECT_EQ(!go->IsRemoved(), k.kept);
+    }
+}
+
+TEST_F(RandomDeleteTest, DeleteRandomChildrenDeletesAllOfTwoOrMoreAndKeepsALoneChild) {
+    for (int n : {0, 1, 2, 3}) {
+        SCOPED_TRACE(n);
+        GameObject* parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        std::vector<GameObject*> kids;
+        for (int i = 0; i < n; ++i) kids.push_back(GameObject::Create("kid", parent->transform()));
+        parent->AddComponent<DeleteRandomChildren>();
+        parent->SetActive(true);
+        RunFrames(1);
+        for (GameObject* k : kids) EXPECT_EQ(k->IsRemoved(), n >= 2);
+        EXPECT_FALSE(parent->IsRemoved());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "ui/ControllerShortcut.h"
+
+#include "core/SwitchInterfaceSides.h"
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(ControllerShortcut) { r.Field("forSwitchedSide", &ControllerShortcut::forSwitchedSide); }
+
+void ControllerShortcut::UpdateText() { SetEnabled(SwitchInterfaceSides::IsCheckSwitchSides() == forSwitchedSide); }

@@ -1,0 +1,5 @@
+#include "ui/MUI_setup_Scaler.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(MUI_setup_Scaler) {}

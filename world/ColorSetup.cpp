@@ -1,0 +1,17 @@
+#include "world/ColorSetup.h"
+
+#include "core/TestingHelper.h"
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(ColorSetup) { r.Field("quad", &ColorSetup::quad); }
+
+bool ColorSetup::IsEnabled() {
+    TestingHelper* th = TestingHelper::instance.get();
+    return !(th && th->dontUseColorSetup);
+}
+
+void ColorSetup::Awake() { instance = eng::Handle<ColorSetup>(this); }
+
+void ColorSetup::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
