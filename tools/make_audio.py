@@ -7,6 +7,7 @@ not need sox or espeak-ng.
 
     python3 tools/make_audio.py            # everything
     python3 tools/make_audio.py sounds     # or: music, radio, subtitles, templates
+    python3 tools/make_audio.py radio Intro Misc   # only these radio sub-folders
 
 Writes resources/SOUNDS, resources/MUSIC, resources/RADIO/EN, the templates that name them
 (_PARAMETERS/SoundManager, RadioMission, RadioBase and MUSIC/Music_<scene>) and the radio subtitle block
@@ -427,6 +428,20 @@ INTRO = {
 }
 
 
+def intro_texts():
+    """The intro voices speak the intro texts the intro scene shows, when the language file has them."""
+    texts = dict(INTRO)
+    loc = os.path.join(RES, "Localization", "locEN.txt")
+    if os.path.exists(loc):
+        with open(loc, encoding="utf-8") as f:
+            for line in f:
+                key, sep, value = line.rstrip("\r\n").partition("=")
+                name = key.strip()[2:]
+                if sep and key.startswith("t_") and name in INTRO and value.strip():
+                    texts[name] = value.strip()
+    return {name: text.replace("^", " ") for name, text in texts.items()}
+
+
 def radio_clips():
     """(path, texts, numbered, subtitled) for every clip."""
     clips = []
@@ -446,7 +461,7 @@ def radio_clips():
         clips.append(("Destroyed/" + name, [text], False, False))
     for name, text in TUTORIAL.items():
         clips.append(("Tutorial/" + name, [text], True, True))
-    for name, text in INTRO.items():
+    for name, text in intro_texts().items():
         clips.append(("Intro/" + name, [text], False, True))
     return clips
 
@@ -473,13 +488,17 @@ def subtitle_key(path, version):
     return "t_%s_%s" % (name, "%02d" % version if version else "")
 
 
-def make_radio():
+def make_radio(folders=None):
+    """All clips, or only those of the given sub-folders ("Intro", "Misc" ...)."""
     out = os.path.join(RES, "RADIO", "EN")
-    if os.path.isdir(out):
-        shutil.rmtree(out)
+    for sub in folders or ([] if not os.path.isdir(out) else os.listdir(out)):
+        shutil.rmtree(os.path.join(out, sub), ignore_errors=True)
     seed = 0
     count = 0
     for path, texts, numbered, _ in radio_clips():
+        if folders and path.split("/")[0] not in folders:
+            seed += len(texts)
+            continue
         for v, text in enumerate(texts, start=1):
             dest = os.path.join(out, path + ("_%02d" % v if numbered else "") + ".ogg")
             encode(radio_voice(text, seed), dest, 0)
@@ -617,7 +636,8 @@ def main():
         if "music" in what:
             make_music()
         if "radio" in what:
-            make_radio()
+            folders = [w for w in what if w[:1].isupper()]
+            make_radio(folders or None)
         if "subtitles" in what:
             make_subtitles()
         if "templates" in what:
