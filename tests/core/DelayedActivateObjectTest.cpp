@@ -20,11 +20,11 @@ TEST_F(DelayedActivateObjectTest, ActivatesAfterItsFramesThenItsSeconds) {
     struct Case {
         int loops;
         float sec;
-        int framesBefore;  // frames after the start frame at which the objects are still off
-        int framesAfter;   // ... and on
+        int framesOff;  // frames run while the objects are still off
+        int framesOn;   // frames run by which they are on
     };
     // 60 frames a second; the start step runs in the first frame.
-    const Case cases[] = {{0, 0, 0, 1}, {3, 0, 2, 3}, {0, 0.5f, 29, 31}, {2, 0.5f, 31, 33}};
+    const Case cases[] = {{0, 0, 0, 1}, {3, 0, 3, 4}, {0, 0.5f, 30, 32}, {2, 0.5f, 32, 34}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.loops << " loops, " << k.sec << " s");
         GameObject* target = GameObject::Create("target");
@@ -36,9 +36,9 @@ TEST_F(DelayedActivateObjectTest, ActivatesAfterItsFramesThenItsSeconds) {
         d->delayLoops = k.loops;
         d->delaySec = k.sec;
         go->SetActive(true);
-        RunFrames(1 + k.framesBefore);
+        RunFrames(k.framesOff);
         EXPECT_FALSE(target->activeSelf());
-        RunFrames(k.framesAfter - k.framesBefore);
+        RunFrames(k.framesOn - k.framesOff);
         EXPECT_TRUE(target->activeSelf());
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "support/SceneTestSupport.h"
 
 using namespace eng;
@@ -65,9 +66,9 @@ TEST_F(DeleteWhenCheckTest, NationComponents) {
     Player::nation = eNation::rus;
     // One nation: deleted unless it matches; the component goes either way.
     for (eNation n : {eNation::rus, eNation::ger}) {
-        GameObject* go = Inactive();
-        go->AddComponent<DeleteIfNotNation>()->nation = n;
-        go->SetActive(true);
+        GameObject* go = TemplateLoader::Build(
+            {{"name", "thing"}, {"components", {{{"type", "DeleteIfNotNation"}, {"nation", static_cast<int>(n)}}}}},
+            nullptr, "test");
         EXPECT_EQ(go->activeSelf(), n == eNation::rus) << "hidden at once when it goes";
         RunFrames(1);
         EXPECT_EQ(go->IsRemoved(), n != eNation::rus);

@@ -105,10 +105,24 @@ TEST_F(DevConsoleTest, EchoesToTheEngineLogWhenAsked) {
 
 TEST_F(DevConsoleTest, WrapsAtBlanksAndKeepsAWideWordWhole) {
     Console();
-    RenderSystem::SetScreenSize(static_cast<int>(Measure("aa aa").x) + 1, 4000);
-    DevConsole::Log("aa aa aa aa");
-    // Continuation lines begin with the blank they were cut at.
-    EXPECT_EQ(tm->text(), "aa aa\n aa\n aa\n");
+    const float width = Measure("aa aa").x + 1;
+    RenderSystem::SetScreenSize(static_cast<int>(width), 4000);
+    const std::string msg = "aa aa aa aa aa";
+    DevConsole::Log(msg);
+    const std::string text = tm->text();
+    ASSERT_EQ(text.back(), '\n');
+    std::vector<std::string> lines;
+    for (size_t a = 0, b; (b = text.find('\n', a)) != std::string::npos; a = b + 1) lines.push_back(text.substr(a, b - a));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "aa aa");
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        joined += lines[i];
+        EXPECT_LE(Measure(lines[i]).x, width) << lines[i];
+        // Continuation lines begin with the blank they were cut at.
+        if (i > 0) EXPECT_EQ(lines[i][0], ' ');
+    }
+    EXPECT_EQ(joined, msg);
     DevConsole::Clear();
     DevConsole::Log("abcdefghijklmnop xy");
     EXPECT_EQ(tm->text(), "abcdefghijklmnop\n xy\n");

@@ -5,6 +5,7 @@
 #include "core/RandomDelete.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "missions/MissionGenerator.h"
 #include "support/SceneTestSupport.h"
 
@@ -45,11 +46,10 @@ TEST_F(RandomDeleteTest, KeepsWhenTheDrawIsBelowTheCareerShare) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "mul " << k.mul << " percent " << k.percent << " draw " << k.draw);
         MissionGenerator::townAADeleteMul = k.mul;
-        GameObject* go = GameObject::Create("aa");
-        go->SetActive(false);
-        go->AddComponent<RandomDelete>()->deleteChancePercent = k.percent;
         Random::SetState(StateDrawing(k.draw));
-        go->SetActive(true);
+        GameObject* go = TemplateLoader::Build(
+            {{"name", "aa"}, {"components", {{{"type", "RandomDelete"}, {"deleteChancePercent", k.percent}}}}}, nullptr,
+            "test");
         EXPECT_EQ(go->activeSelf(), k.kept);
         RunFrames(1);
         EXPECT_EQ(!go->IsRemoved(), k.kept);
@@ -59,12 +59,14 @@ TEST_F(RandomDeleteTest, KeepsWhenTheDrawIsBelowTheCareerShare) {
 TEST_F(RandomDeleteTest, DeleteRandomChildrenDeletesAllOfTwoOrMoreAndKeepsALoneChild) {
     for (int n : {0, 1, 2, 3}) {
         SCOPED_TRACE(n);
-        GameObject* parent = GameObject::Create("parent");
-        parent->SetActive(false);
+        nlohmann::json node = {{"name", "parent"}, {"components", {{{"type", "DeleteRandomChildren"}}}}};
+        for (int i = 0; i < n; ++i) node["children"].push_back({{"name", "kid" + std::to_string(i)}});
+        GameObject* parent = TemplateLoader::Build(node, nullptr, "test");
         std::vector<GameObject*> kids;
-        for (int i = 0; i < n; ++i) kids.push_back(GameObject::Create("kid", parent->transform()));
-        parent->AddComponent<DeleteRandomChildren>();
-        parent->SetActive(true);
+        for (int i = 0; i < parent->transform()->childCount(); ++i)
+            kids.push_back(parent->transform()->GetChild(i)->gameObject());
+        ASSERT_EQ(static_cast<int>(kids.size()), n);
+        for (GameObject* k : kids) EXPECT_EQ(k->activeSelf(), n < 2) << "hidden at once when it goes";
         RunFrames(1);
         for (GameObject* k : kids) EXPECT_EQ(k->IsRemoved(), n >= 2);
         EXPECT_FALSE(parent->IsRemoved());

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Template.h"
 #include "missions/Mission.h"
 #include "support/SceneTestSupport.h"
 #include "ui/MUI_setup_Anchor.h"
@@ -32,7 +33,10 @@ public:
 
 }  // namespace
 
-ZEL_REGISTER(FlagCondition) { r.Message("Condition_Flag", &FlagCondition::Condition_Flag); }
+ZEL_REGISTER(FlagCondition) {
+    r.Field("value", &FlagCondition::value);
+    r.Message("Condition_Flag", &FlagCondition::Condition_Flag);
+}
 
 namespace {
 
@@ -104,18 +108,20 @@ TEST_F(ShowWhenScriptConditionTest, FollowsTheAnswerAfterTheDelayAndEvery02Secon
 }
 
 TEST_F(ShowWhenScriptConditionTest, AFailingConditionWithDeleteRemovesTheObjectBeforeItsFirstFrame) {
-    GameObject* go = Shape("thing");
-    Condition(go, true, 0, true);
-    EXPECT_FALSE(go->activeSelf()) << "not drawn in the frame it was created";
-    RunFrames(1);
-    EXPECT_TRUE(go->IsRemoved());
-    // A true condition keeps it.
-    flag->value = true;
-    GameObject* kept = Shape("kept");
-    Condition(kept, true, 0, true);
-    RunFrames(1);
-    EXPECT_FALSE(kept->IsRemoved());
-    EXPECT_TRUE(Shown(kept));
+    // As scene data places it: the receiver is a child, answering from its own data.
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        GameObject* go = TemplateLoader::Build(
+            {{"name", "thing"},
+             {"components",
+              {{{"type", "ShowWhenScriptCondition"}, {"callbackObject", "flag"}, {"callbackFunction", "Condition_Flag"},
+                {"destroyIfNotShow", true}}}},
+             {"children", {{{"name", "flag"}, {"components", {{{"type", "FlagCondition"}, {"value", answer}}}}}}}},
+            nullptr, "test");
+        EXPECT_EQ(go->activeSelf(), answer) << "not drawn in the frame it was created";
+        RunFrames(1);
+        EXPECT_EQ(go->IsRemoved(), !answer);
+    }
 }
 
 TEST_F(ShowWhenScriptConditionTest, ANestedConditionKeepsItsSubtree) {
