@@ -33,7 +33,8 @@ protected:
     }
     static void TearDownTestSuite() {
         eng::Engine::Shutdown();
-        eng::RenderSystem::Shutdown();
+        // The context stays until exit: terminating EGL unloads Mesa's driver, and LeakSanitizer
+        // can then no longer name (and so suppress) the driver's one-time allocations.
     }
     void SetUp() override {
         ASSERT_TRUE(eng::RenderSystem::hasGL());
