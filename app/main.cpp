@@ -7,6 +7,7 @@
 #include "app/ProgramOptions.h"
 #include "engine/device/Device.h"
 #include "engine/io/DataFolder.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/io/KeyValueStore.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
                                  : opts->offscreenGL ? eng::RenderMode::Offscreen
                                                      : eng::RenderMode::Null;
     eng::RenderSystem::Init(mode);
+    eng::Screen::SetSize(eng::RenderSystem::screenWidth(), eng::RenderSystem::screenHeight());
+    eng::Screen::SetDpi(eng::RenderSystem::dpi());
     HookScriptsToRendering();
 
     const std::string scene = opts->scene.empty() ? kStartScene : opts->scene;
