@@ -36,8 +36,11 @@ TEST_F(GameConfigTest, ConfigTextParsing) {
         SCOPED_TRACE(c.name);
         eng::LogCapture cap;
         EXPECT_EQ(GameConfig::ReadConfigValues(c.text), c.lines);
-        if (c.error) EXPECT_TRUE(cap.ContainsError(c.error));
-        else EXPECT_EQ(cap.ErrorCount(), 0);
+        if (c.error) {
+            EXPECT_TRUE(cap.ContainsError(c.error));
+        } else {
+            EXPECT_EQ(cap.ErrorCount(), 0);
+        }
     }
 }
 
