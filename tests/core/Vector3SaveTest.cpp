@@ -1,0 +1,56 @@
+#include "core/Vector3Save.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/TIMER.h"
+#include "engine/scene/Log.h"
+
+namespace {
+
+TEST(Vector3SaveTest, TextsOfPositions) {
+    struct Case {
+        eng::Vector3 v;
+        const char* text;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {{{0, 0, 0}, "I0X00I0X"},           {{-1000, 0, -1000}, "00000000"},
+                          {{5000, 5000, 5000}, "zzzzzzzz"},    {{1.5f, 100, -2.25f}, "I3F1Ohyd"},
+                          {{-5000, -1, -5000}, "00000000"},    {{nan, nan, nan}, "00000000"}};
+    for (const Case& c : cases) EXPECT_EQ(Vector3Save::Vector3ToString(c.v), c.text) << c.text;
+}
+
+TEST(Vector3SaveTest, PositionsOfTexts) {
+    const eng::Vector3 zero = Vector3Save::StringToVector3("I0X00I0X");
+    EXPECT_NEAR(zero.x, 0, 1e-3f);
+    EXPECT_NEAR(zero.z, 0, 1e-3f);
+    const eng::Vector3 top = Vector3Save::StringToVector3("zzzzzzzz");
+    EXPECT_NEAR(top.x, 1383.27f, 1e-3f);
+    EXPECT_EQ(top.y, 3843);
+    EXPECT_NEAR(top.z, 1383.27f, 1e-3f);
+    EXPECT_EQ(Vector3Save::Base62ToInt(""), 0);
+    EXPECT_EQ(Vector3Save::Base62ToInt("!"), -1);
+    EXPECT_EQ(Vector3Save::IntToBase62(62 * 62 + 5, 2), "05");  // the third digit is dropped
+    const eng::Vector3 shortText = Vector3Save::StringToVector3("I0");  // a caller's error, but no crash
+    EXPECT_EQ(shortText.y, 0);
+}
+
+TEST(Vector3SaveTest, TimerIsOffInThisBuildAndReportsNestingWhenOn) {
+    eng::LogCapture cap;
+    TIMER::Stop();
+    EXPECT_EQ(cap.ErrorCount(), 0);
+    TIMER::on = true;
+    TIMER::Stop();
+    EXPECT_TRUE(cap.ContainsError("TIMER stack error"));
+    TIMER::Start("outer");
+    TIMER::Start("inner");
+    TIMER::Stop();
+    EXPECT_FALSE(cap.Contains("#TIMER Stop"));
+    TIMER::Stop();
+    EXPECT_TRUE(cap.Contains("#TIMER Stop\ninner: "));
+    EXPECT_TRUE(cap.Contains("\nouter: "));
+    TIMER::on = false;
+}
+
+}  // namespace
