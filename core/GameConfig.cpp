@@ -524,20 +524,21 @@ eng::Routine GameConfig::DownloadLanguageFromServer(std::string code, std::strin
 
 eng::Routine GameConfig::DownloadConfigFromServer() {
     const std::string folder = GetServerUrl();
+    std::shared_ptr<WWWwrapper> www;
     if (folder.empty()) {
         eng::Log::Info("GameConfig: no web folder set, GameConfig not downloaded; the built-in copies serve");
-        isDownloadConnectionSucceeded = false;
-        isDownloadAttemptFinished = true;
-        co_return;
+    } else {
+        const std::string url = CloudSave_Utils::GetUrlWithSecureProtocol(folder + "/" + configFile + ".txt");
+        eng::Log::Info("GameConfig: Downloading GameConfig from: " + url);
+        www = WWWwrapper::Get(url);
+        co_await www;
     }
-    const std::string url = CloudSave_Utils::GetUrlWithSecureProtocol(folder + "/" + configFile + ".txt");
-    eng::Log::Info("GameConfig: Downloading GameConfig from: " + url);
-    auto www = WWWwrapper::Get(url);
-    co_await www;
 
     bool connected = false;
-    const auto err = www->error();
-    if (!err) {
+    const auto err = www ? www->error() : std::nullopt;
+    if (!www) {
+        // Nothing asked, so nothing learnt; the language offer below still runs on the built-in copies.
+    } else if (!err) {
         connected = true;
         eng::Log::Info("GameConfig: Download GameConfig succeeded.");
         const std::string body = www->text();
