@@ -62,11 +62,12 @@ TEST_F(DelayedActivateObjectTest, DeleteTimedAndDetachOnStart) {
     GameObject* timed = GameObject::Create("timed");
     timed->SetActive(false);
     timed->AddComponent<DeleteTimed>()->time = 0.5f;
+    Handle<GameObject> timedAlive(timed);
     timed->SetActive(true);
     RunFrames(29);
-    EXPECT_FALSE(timed->IsRemoved());
+    EXPECT_TRUE(timedAlive);
     RunFrames(3);
-    EXPECT_TRUE(timed->IsRemoved());
+    EXPECT_FALSE(timedAlive);
 
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});
@@ -75,14 +76,15 @@ TEST_F(DelayedActivateObjectTest, DeleteTimedAndDetachOnStart) {
     child->transform()->SetLocalPosition({1, 2, 3});
     child->SetActive(false);
     child->AddComponent<DetachOnStart>()->destroyTime = 1;
+    Handle<GameObject> childAlive(child);
     child->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(child->transform()->parent(), nullptr);
     EXPECT_EQ(child->transform()->position(), Vector3(12, 4, 6));
     RunFrames(58);
-    EXPECT_FALSE(child->IsRemoved());
+    EXPECT_TRUE(childAlive);
     RunFrames(3);
-    EXPECT_TRUE(child->IsRemoved());
+    EXPECT_FALSE(childAlive);
 }
 
 TEST_F(DelayedActivateObjectTest, EnableDisableLoggerLogsBothEvents) {

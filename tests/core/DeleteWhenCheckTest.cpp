@@ -38,9 +38,10 @@ protected:
         return go;
     }
     static bool Removed(GameObject* go) {
+        Handle<GameObject> alive(go);
         go->SetActive(true);
         RunFrames(1);
-        return go->IsRemoved();
+        return !alive;
     }
 };
 
@@ -69,10 +70,11 @@ TEST_F(DeleteWhenCheckTest, NationComponents) {
         GameObject* go = TemplateLoader::Build(
             {{"name", "thing"}, {"components", {{{"type", "DeleteIfNotNation"}, {"nation", static_cast<int>(n)}}}}},
             nullptr, "test");
+        Handle<GameObject> alive(go);
         EXPECT_EQ(go->activeSelf(), n == eNation::rus) << "hidden at once when it goes";
         RunFrames(1);
-        EXPECT_EQ(go->IsRemoved(), n != eNation::rus);
-        if (!go->IsRemoved()) EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr);
+        EXPECT_EQ(!alive, n != eNation::rus);
+        if (alive) EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr);
     }
     // A list of nations.
     struct Case {
@@ -117,14 +119,15 @@ TEST_F(DeleteWhenCheckTest, ShowIfPartyByTheOwnOrNearestParentHull) {
         GameObject* parent = Inactive("parent");
         if (k.parentHull) parent->AddComponent<Hull>()->party = k.party;
         GameObject* go = GameObject::Create("flag", parent->transform());
+        Handle<GameObject> alive(go);
         if (k.ownHull) go->AddComponent<Hull>()->party = k.party;
         auto* s = go->AddComponent<ShowIfParty>();
         s->showIfParty = {eParty::friend_, eParty::none};
         s->destroyIfNotShow = k.destroy;
         parent->SetActive(true);
         RunFrames(1);
-        EXPECT_EQ(!go->IsRemoved() && go->activeSelf(), k.kept);
-        EXPECT_EQ(go->IsRemoved(), !k.kept && k.destroy);
+        EXPECT_EQ(alive && go->activeSelf(), k.kept);
+        EXPECT_EQ(!alive, !k.kept && k.destroy);
     }
 }
 

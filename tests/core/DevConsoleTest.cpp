@@ -150,8 +150,9 @@ TEST_F(DevConsoleTest, AnInactiveConsoleDropsMessagesAndASecondCopyRemovesItself
     EXPECT_EQ(tm->text(), "kept\n");
     GameObject* second = GameObject::Create("second");
     second->AddComponent<DevConsole>();
+    Handle<GameObject> alive(second);
     RunFrames(1);
-    EXPECT_TRUE(second->IsRemoved());
+    EXPECT_FALSE(alive);
     EXPECT_EQ(DevConsole::instance.get(), c);
     EXPECT_TRUE(c->gameObject()->keptAlive());
 }

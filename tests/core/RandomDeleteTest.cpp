@@ -50,9 +50,10 @@ TEST_F(RandomDeleteTest, KeepsWhenTheDrawIsBelowTheCareerShare) {
         GameObject* go = TemplateLoader::Build(
             {{"name", "aa"}, {"components", {{{"type", "RandomDelete"}, {"deleteChancePercent", k.percent}}}}}, nullptr,
             "test");
+        Handle<GameObject> alive(go);
         EXPECT_EQ(go->activeSelf(), k.kept);
         RunFrames(1);
-        EXPECT_EQ(!go->IsRemoved(), k.kept);
+        EXPECT_EQ(static_cast<bool>(alive), k.kept);
     }
 }
 
@@ -62,13 +63,13 @@ TEST_F(RandomDeleteTest, DeleteRandomChildrenDeletesAllOfTwoOrMoreAndKeepsALoneC
         nlohmann::json node = {{"name", "parent"}, {"components", {{{"type", "DeleteRandomChildren"}}}}};
         for (int i = 0; i < n; ++i) node["children"].push_back({{"name", "kid" + std::to_string(i)}});
         GameObject* parent = TemplateLoader::Build(node, nullptr, "test");
-        std::vector<GameObject*> kids;
+        std::vector<Handle<GameObject>> kids;
         for (int i = 0; i < parent->transform()->childCount(); ++i)
-            kids.push_back(parent->transform()->GetChild(i)->gameObject());
+            kids.emplace_back(parent->transform()->GetChild(i)->gameObject());
         ASSERT_EQ(static_cast<int>(kids.size()), n);
-        for (GameObject* k : kids) EXPECT_EQ(k->activeSelf(), n < 2) << "hidden at once when it goes";
+        for (auto& k : kids) EXPECT_EQ(k->activeSelf(), n < 2) << "hidden at once when it goes";
         RunFrames(1);
-        for (GameObject* k : kids) EXPECT_EQ(k->IsRemoved(), n >= 2);
+        for (auto& k : kids) EXPECT_EQ(!k, n >= 2);
         EXPECT_FALSE(parent->IsRemoved());
     }
 }

@@ -117,9 +117,10 @@ TEST_F(ShowMoveAnimTest, BillboardIconScalesWithDistanceAndHidesInTestBuilds) {
     RunFrames(1);
     EXPECT_FALSE(icon->GetComponent<MeshRenderer>()->enabled());
     // MapIcon removes its object at creation.
-    GameObject* map = TemplateLoader::Build({{"name", "map"}, {"components", {{{"type", "MapIcon"}}}}}, nullptr, "t");
+    Handle<GameObject> map(
+        TemplateLoader::Build({{"name", "map"}, {"components", {{{"type", "MapIcon"}}}}}, nullptr, "t"));
     RunFrames(1);
-    EXPECT_TRUE(map->IsRemoved());
+    EXPECT_FALSE(map);
 }
 
 class FakeProbe : public DeviceProbe {

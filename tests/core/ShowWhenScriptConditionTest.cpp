@@ -118,9 +118,10 @@ TEST_F(ShowWhenScriptConditionTest, AFailingConditionWithDeleteRemovesTheObjectB
                 {"destroyIfNotShow", true}}}},
              {"children", {{{"name", "flag"}, {"components", {{{"type", "FlagCondition"}, {"value", answer}}}}}}}},
             nullptr, "test");
+        Handle<GameObject> alive(go);
         EXPECT_EQ(go->activeSelf(), answer) << "not drawn in the frame it was created";
         RunFrames(1);
-        EXPECT_EQ(go->IsRemoved(), !answer);
+        EXPECT_EQ(!alive, !answer);
     }
 }
 

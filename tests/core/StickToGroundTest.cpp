@@ -67,7 +67,7 @@ TEST_F(StickToGroundTest, ChangeParentPositionMovesTheParentThenGoes) {
                 {"position", {0, 5, 0}},
                 {"components", {{{"type", "ChangeParentPosition"}, {"executeOn", k.executeOn}, {"delay", k.delay}}}}}}}},
             nullptr, "test");
-        GameObject* handle = parent->transform()->GetChild(0)->gameObject();
+        Handle<GameObject> handle(parent->transform()->GetChild(0)->gameObject());
         RunFrames(1);
         if (k.delay > 0) {
             EXPECT_EQ(parent->transform()->position(), Vector3(10, 0, 0));
@@ -75,7 +75,7 @@ TEST_F(StickToGroundTest, ChangeParentPositionMovesTheParentThenGoes) {
         }
         EXPECT_EQ(parent->transform()->position(), Vector3(10, 5, 0));
         RunFrames(1);
-        EXPECT_EQ(handle->IsRemoved(), !k.stays);
+        EXPECT_EQ(static_cast<bool>(handle), k.stays);
     }
 }
 

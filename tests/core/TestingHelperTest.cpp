@@ -88,8 +88,9 @@ TEST_F(TestingHelperTest, OneCopyKeptAliveWithDefaultSwitches) {
     EXPECT_TRUE(th->uiHidden);
     GameObject* second = GameObject::Create("second");
     second->AddComponent<TestingHelper>();
+    Handle<GameObject> alive(second);
     RunFrames(1);
-    EXPECT_TRUE(second->IsRemoved());
+    EXPECT_FALSE(alive);
     EXPECT_EQ(TestingHelper::instance.get(), th);
 }
 
@@ -221,10 +222,7 @@ std::pair<int, int> PngSize(const std::string& path) {
 TEST_F(TestingHelperTest, TakeScreenshotWritesAPngIntoTheDataFolder) {
     zeltest::TempDataFolder data;
     RenderSystem::Init(RenderMode::Offscreen, 64, 48);
-    if (!RenderSystem::hasGL()) {
-        RenderSystem::Shutdown();
-        GTEST_SKIP() << "no offscreen OpenGL here";
-    }
+    if (!RenderSystem::hasGL()) GTEST_SKIP() << "no offscreen OpenGL here";
     GameObject::Create("camera")->AddComponent<Camera>();
     th->uiHidden = true;
     th->screenNum = 3;
@@ -240,7 +238,9 @@ TEST_F(TestingHelperTest, TakeScreenshotWritesAPngIntoTheDataFolder) {
     RunFrames(1);
     EXPECT_EQ(PngSize(*DataFolder::FullPath("Screenshot_0004_64x48_NoUI.png")), std::make_pair(128, 96));
     EXPECT_EQ(RenderSystem::screenWidth(), 64);
-    RenderSystem::Shutdown();
+    // The context stays until exit: terminating EGL unloads Mesa, whose one-time allocations leak
+    // checks could then no longer name.
+    RenderSystem::SetScreenSize(1280, 720);
 }
 
 }  // namespace
