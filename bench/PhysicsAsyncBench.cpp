@@ -3,6 +3,8 @@
 // the same casts made immediately one by one in the frame step. Both count every answer per frame.
 #include <benchmark/benchmark.h>
 
+#include "PhysicsScenes.h"
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -75,31 +77,9 @@ namespace {
 Shooter* BuildWorld() {
     Log::SetEcho(false);
     Engine::Init({});
-    const int n = 100;  // 100 x 100 quads of 10 m: 20,000 triangles
-    auto mesh = std::make_shared<Mesh>();
-    std::vector<Vector3> v;
-    std::vector<uint32_t> t;
-    for (int z = 0; z <= n; ++z)
-        for (int x = 0; x <= n; ++x)
-            v.emplace_back((x - n / 2) * 10.0f, std::sin(x * 0.3f) * 4 + std::cos(z * 0.2f) * 3, (z - n / 2) * 10.0f);
-    for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x) {
-            uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
-            t.insert(t.end(), {a, c, b, b, c, d});
-        }
-    mesh->SetVertices(std::move(v));
-    mesh->SetTriangles(std::move(t));
-    GameObject* terrain = GameObject::Create("terrain");
-    terrain->SetLayer(Layers::Ground);
-    terrain->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+    phystest::TerrainWithBoxes();
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(-480, 480), d(-1, 1), len(20, 120);
-    for (int i = 0; i < 256; ++i) {
-        GameObject* go = GameObject::Create("hull");
-        go->SetLayer(Layers::Hull);
-        go->transform()->SetPosition({u(rng), 15 + d(rng) * 10, u(rng)});
-        go->AddComponent<BoxCollider>()->SetSize({8, 4, 12});
-    }
     GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
     auto* shooter = GameObject::Create("shooter")->AddComponent<Shooter>();
     for (int i = 0; i < 499; ++i)

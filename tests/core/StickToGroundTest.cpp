@@ -5,7 +5,8 @@
 #include "core/CopyTransformOnEvent.h"
 #include "core/InitiateLayerMasks.h"
 #include "core/StickToGround.h"
-#include "engine/physics/PhysicsTestSupport.h"
+#include "PhysicsScenes.h"
+#include "SceneTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 

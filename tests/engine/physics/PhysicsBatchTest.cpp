@@ -3,7 +3,8 @@
 
 #include <random>
 
-#include "PhysicsTestSupport.h"
+#include "PhysicsScenes.h"
+#include "SceneTestSupport.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastCommand.h"
 #include "engine/physics/RaycastHit.h"

@@ -1,7 +1,8 @@
 // Immediate casts: the hit table, moved transforms, layers, mesh rebuilds and removed colliders.
 #include <gtest/gtest.h>
 
-#include "PhysicsTestSupport.h"
+#include "PhysicsScenes.h"
+#include "SceneTestSupport.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 

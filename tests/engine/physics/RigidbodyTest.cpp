@@ -1,7 +1,8 @@
 // Rigid bodies: falling, resting, contacts and trigger contacts reaching components, impulses.
 #include <gtest/gtest.h>
 
-#include "PhysicsTestSupport.h"
+#include "PhysicsScenes.h"
+#include "SceneTestSupport.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"

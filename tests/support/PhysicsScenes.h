@@ -1,11 +1,12 @@
-// Scene builders shared by the physics tests: boxes, spheres and a generated terrain mesh.
+// Scene builders shared by the physics tests and benchmarks: boxes, spheres and a generated terrain mesh.
 #pragma once
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/SceneTestSupport.h"
+#include <random>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
@@ -72,6 +73,15 @@ inline GameObject* MeshObject(const std::string& name, std::shared_ptr<Mesh> mes
     go->SetLayer(layer);
     go->AddComponent<MeshCollider>()->SetSharedMesh(std::move(mesh));
     return go;
+}
+
+/// The cast benchmarks' world: a 20,000-triangle terrain (60,000 indices) on "Ground" and 256 boxes
+/// on "Hull" scattered over it, the same every run.
+inline void TerrainWithBoxes() {
+    MeshObject("terrain", TerrainMesh(100, 10));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-480, 480), d(-1, 1);
+    for (int i = 0; i < 256; ++i) Box("box", {u(rng), 15 + d(rng) * 10, u(rng)}, {8, 4, 12}, Layers::Hull);
 }
 
 }  // namespace phystest
