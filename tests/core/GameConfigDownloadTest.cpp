@@ -204,8 +204,8 @@ TEST_F(GameConfigDownloadTest, BrokenLanguageDownloadKeepsWhatWasThere) {
     eng::LogCapture cap;
     StartAndWaitForConfig();
     ASSERT_TRUE(RunUntil([] { return Requests("locDE") == 1; }));
-    RunFrames(30);
-    EXPECT_TRUE(cap.ContainsError("Downloaded localization file locDE has no entries"));
+    // The server counts the request when it arrives; the answer reaches the game a little later.
+    EXPECT_TRUE(RunUntil([&] { return cap.ContainsError("Downloaded localization file locDE has no entries"); }));
     EXPECT_FALSE(eng::PlainStore::Instance().HasKey("locDE"));
     EXPECT_EQ(Trl::Get("tA"), "Hallo");
 }
