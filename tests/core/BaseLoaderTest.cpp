@@ -70,7 +70,7 @@ TEST_F(BaseLoaderTest, ChoosesTheAdAndTheNextScene) {
         EXPECT_EQ(ads->fullScreenAdRequests, c.interstitials);
         EXPECT_EQ(ShowRewardedInterstitialAd::show, c.rewarded);
         EXPECT_EQ(cap.Contains("DrawShowRewardedInterstitialAd -> rnd="), c.drawn);
-        if (c.step < 100) EXPECT_FALSE(cap.Contains("DrawShowRewardedInterstitialAd"));  // no draw before the tutorial ends
+        if (c.step < 100) { EXPECT_FALSE(cap.Contains("DrawShowRewardedInterstitialAd")); }  // no draw before the tutorial ends
         eng::Object::Destroy(go);
         RunFrames(1);
     }

@@ -74,7 +74,7 @@ TEST_F(DeleteWhenCheckTest, NationComponents) {
         EXPECT_EQ(go->activeSelf(), n == eNation::rus) << "hidden at once when it goes";
         RunFrames(1);
         EXPECT_EQ(!alive, n != eNation::rus);
-        if (alive) EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr);
+        if (alive) { EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr); }
     }
     // A list of nations.
     struct Case {
@@ -86,7 +86,7 @@ TEST_F(DeleteWhenCheckTest, NationComponents) {
         GameObject* go = Inactive();
         go->AddComponent<DeleteIfNotNations>()->nations = k.nations;
         EXPECT_EQ(Removed(go), !k.listed);
-        if (k.listed) EXPECT_EQ(go->GetComponent<DeleteIfNotNations>(), nullptr);
+        if (k.listed) { EXPECT_EQ(go->GetComponent<DeleteIfNotNations>(), nullptr); }
 
         GameObject* shown = Inactive();
         shown->AddComponent<BoxCollider>()->SetEnabled(false);

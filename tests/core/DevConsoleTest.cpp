@@ -120,7 +120,7 @@ TEST_F(DevConsoleTest, WrapsAtBlanksAndKeepsAWideWordWhole) {
         joined += lines[i];
         EXPECT_LE(Measure(lines[i]).x, width) << lines[i];
         // Continuation lines begin with the blank they were cut at.
-        if (i > 0) EXPECT_EQ(lines[i][0], ' ');
+        if (i > 0) { EXPECT_EQ(lines[i][0], ' '); }
     }
     EXPECT_EQ(joined, msg);
     DevConsole::Clear();

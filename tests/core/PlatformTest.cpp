@@ -136,7 +136,7 @@ TEST_F(PlatformTest, PlatformConditionAllOnShowsOnPhoneAllOffHidesOrDestroys) {
         eng::Handle<eng::GameObject> h(go);
         RunFrames(1);
         ASSERT_EQ(static_cast<bool>(h), !c.destroyed) << c.allOn << c.destroy;
-        if (h) EXPECT_EQ(h->activeSelf(), c.active);
+        if (h) { EXPECT_EQ(h->activeSelf(), c.active); }
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(ShowMoveAnimTest, SwitchInterfaceSidesOnlyMirrorsTouchLayouts) {
         EXPECT_EQ(panel->transform()->localPosition().x, k.mirrored ? 5 : -5);
         EXPECT_EQ(child->transform()->localPosition().x, k.mirrored ? -2 : 2);
         EXPECT_EQ(anchor->anchorX, k.mirrored ? 1 : -1);
-        if (k.mirrored) EXPECT_TRUE(hint->enabled());
+        if (k.mirrored) { EXPECT_TRUE(hint->enabled()); }
         Object::Destroy(panel);
         Object::Destroy(go);
         RunFrames(1);

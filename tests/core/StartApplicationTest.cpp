@@ -34,7 +34,7 @@ TEST(StartApplication, ReadsVSyncCountAndFpsFromTheCommandLine) {
         StartApplication::ReadCommandLine(c.args);
         EXPECT_EQ(eng::Application::vSyncCount, c.vSyncCount);
         EXPECT_EQ(FPSSetup::forceFrameRate, c.forceFrameRate);
-        if (c.forceFrameRate) EXPECT_TRUE(cap.Contains("StartApplication changed frameRate = " + std::to_string(c.forceFrameRate)));
+        if (c.forceFrameRate) { EXPECT_TRUE(cap.Contains("StartApplication changed frameRate = " + std::to_string(c.forceFrameRate))); }
         EXPECT_EQ(cap.ErrorCount(), 0);
     }
     eng::Application::vSyncCount = 1;

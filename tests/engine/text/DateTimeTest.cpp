@@ -52,7 +52,7 @@ TEST(DateTimeTest, SortableTextAndParsing) {
     for (const auto& c : cases) {
         auto t = DateTime::TryParse(c.text);
         EXPECT_EQ(t.has_value(), c.ok) << c.text;
-        if (t && c.ok) EXPECT_EQ(*t, c.t) << c.text;
+        if (t && c.ok) { EXPECT_EQ(*t, c.t) << c.text; }
     }
     DateTime now = DateTime::Now();
     auto back = DateTime::TryParse(now.ToSortable());

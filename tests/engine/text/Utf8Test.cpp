@@ -28,7 +28,7 @@ TEST(Utf8Test, CountsAndDecodesCodePoints) {
         EXPECT_EQ(Utf8::Length(c.text), c.cps.size()) << c.text;
         EXPECT_EQ(Utf8::IsValid(c.text), c.valid) << c.text;
         EXPECT_TRUE(Utf8::IsValid(Utf8::Sanitize(c.text)));
-        if (c.valid) EXPECT_EQ(Utf8::Encode(c.cps), c.text);
+        if (c.valid) { EXPECT_EQ(Utf8::Encode(c.cps), c.text); }
     }
 }
 
