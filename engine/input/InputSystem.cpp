@@ -266,6 +266,15 @@ static void HandleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) st.Apply(InputEvent::Focus(true));
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) st.Apply(InputEvent::Focus(false));
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(e.window.data1, e.window.data2);
+            // A minimised window is the desktop's form of the application going to the background.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                static bool minimized = false;
+                const bool now = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                if (now != minimized && Engine::initialized()) {
+                    minimized = now;
+                    Engine::SendApplicationPause(now);
+                }
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED: GamepadDriver::OpenController(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
