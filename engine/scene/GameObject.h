@@ -70,6 +70,8 @@ public:
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    /// Components of a type in the loaded scenes, disabled ones included; objects that are not active
+    /// in the hierarchy only with `includeInactive`.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
@@ -170,12 +172,7 @@ template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* go : All()) {
         if (!includeInactive && !go->activeInHierarchy_) continue;
-        if (T* t = go->GetComponent<T>()) {
-            if constexpr (std::is_base_of_v<Component, T>) {
-                if (!includeInactive && !static_cast<Component*>(t)->enabled()) continue;
-            }
-            return t;
-        }
+        if (T* t = go->GetComponent<T>()) return t;
     }
     return nullptr;
 }
@@ -185,10 +182,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* go : All()) {
         if (!includeInactive && !go->activeInHierarchy_) continue;
-        for (T* t : go->GetComponents<T>()) {
-            if (!includeInactive && !static_cast<Component*>(t)->enabled()) continue;
-            out.push_back(t);
-        }
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
     }
     return out;
 }

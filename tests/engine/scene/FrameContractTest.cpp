@@ -260,3 +260,18 @@ TEST_F(FrameContract, MethodsCalledByName) {
     EXPECT_EQ(cap.ErrorCount(), 2);
     EXPECT_EQ(p->hits, 1);
 }
+
+TEST_F(FrameContract, FindingComponentsOfAType) {
+    GameObject* on = GameObject::Create("on");
+    auto* a = on->AddComponent<Probe>();
+    auto* b = GameObject::Create("disabled")->AddComponent<Probe>();
+    b->SetEnabled(false);
+    GameObject* off = GameObject::Create("off");
+    auto* c = off->AddComponent<Probe>();
+    off->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Probe>(), (std::vector<Probe*>{a, b}));
+    EXPECT_EQ(GameObject::FindObjectsOfType<Probe>(true), (std::vector<Probe*>{a, b, c}));
+    on->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectOfType<Probe>(), b);
+    EXPECT_EQ(GameObject::FindObjectOfType<EarlyProbe>(true), nullptr);
+}
