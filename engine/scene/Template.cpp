@@ -30,6 +30,12 @@ struct BuildState {
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject* root, BuildState& st);
 
+// Scene data comes from files: a value of the wrong kind reads as the default, never throws.
+std::string StringOr(const nlohmann::json& obj, const char* key, const std::string& def) {
+    auto it = obj.find(key);
+    return it != obj.end() && it->is_string() ? it->get<std::string>() : def;
+}
+
 void ApplyTransform(const nlohmann::json& node, Transform* t, LoadContext& ctx) {
     if (auto it = node.find("position"); it != node.end()) {
         Vector3 p;
@@ -76,7 +82,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject*
             return nullptr;
         }
     } else {
-        go = GameObject::Create(node.value("name", std::string("GameObject")), nullptr);
+        go = GameObject::Create(StringOr(node, "name", "GameObject"), nullptr);
         SceneRuntime::SetCreating(go, true);
         if (parent) go->transform()->SetParent(parent, false);
     }
@@ -94,7 +100,11 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject*
     }
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (const auto& cj : *it) {
-            const std::string type = cj.value("type", std::string());
+            if (!cj.is_object()) {
+                Log::Error("Template " + st.source + ": a component entry is not an object");
+                continue;
+            }
+            const std::string type = StringOr(cj, "type", "");
             const TypeInfo* info = TypeRegistry::Find(type);
             if (!info || !info->create) {
                 Log::Error("Template " + st.source + ": unknown component type \"" + type + "\"");
@@ -157,7 +167,8 @@ std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
     const auto comps = data.find("components");
     if (comps == data.end() || !comps->is_array()) return nullptr;
     for (const auto& cj : *comps) {
-        const TypeInfo* info = TypeRegistry::Find(cj.value("type", std::string()));
+        if (!cj.is_object()) continue;
+        const TypeInfo* info = TypeRegistry::Find(StringOr(cj, "type", ""));
         if (!info || !info->IsA(type) || !info->create) continue;
         auto c = info->create();
         LoadContext ctx;

@@ -139,3 +139,30 @@ TEST_F(TemplateTest, UnknownComponentTypeIsLoggedAndSkipped) {
     EXPECT_TRUE(cap.ContainsError("Nope"));
     EXPECT_EQ(go->components().size(), 1u);
 }
+
+TEST_F(TemplateTest, MalformedDataNeverCrashesAndKeepsDefaults) {
+    const char* cases[] = {
+        R"([1, 2, 3])",
+        R"({"name": 5, "components": "Gunner", "children": 7, "position": "here"})",
+        R"({"components": [{"type": "Gunner", "damage": "lots", "rounds": [1], "muzzles": {"a": 1},
+                             "tint": "#XYZ", "offsets": 3, "ammo": [5, {"count": "x"}], "barrel": 12}]})",
+        R"({"components": [{"type": "Gunner", "barrel": "No/Such/Path", "barrelProbe": "#NoType"}]})",
+        R"({"template": "templates/Missing", "children": [{"template": "../escape"}]})",
+        R"({"children": [{"children": [{"children": [null, "text", {"layer": 99}]}]}]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        LogCapture cap;
+        GameObject* go = TemplateLoader::Build(nlohmann::json::parse(text), nullptr, "bad");
+        if (!go) {
+            EXPECT_GT(cap.ErrorCount(), 0);
+            continue;
+        }
+        if (auto* g = go->GetComponent<Gunner>()) {
+            EXPECT_FLOAT_EQ(g->damage, 0);
+            EXPECT_EQ(g->tint, Color::white);
+            EXPECT_FALSE(g->barrel);
+        }
+        Engine::RunFrame();
+    }
+}
