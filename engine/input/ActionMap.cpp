@@ -410,14 +410,26 @@ bool ActionMap::Load(const std::string& resourcePath) {
         Clear();
         return false;
     }
-    if (!LoadJson(*j, resourcePath)) return false;
+    try {
+        if (!LoadJson(*j, resourcePath)) return false;
+    } catch (const std::exception& e) {  // a value of the wrong kind in the file
+        Log::Error("ActionMap: " + resourcePath + " cannot be read: " + e.what());
+        Clear();
+        return false;
+    }
     if (M().persist) {
         auto saved = PlainStore::Instance().GetString(kStoreKey, "");
         if (!saved.empty()) {
             auto r = nlohmann::json::parse(saved, nullptr, false);
             if (r.is_array()) {
-                for (auto& e : r)
-                    if (e.is_object()) ApplyRebind(e);
+                for (auto& e : r) {
+                    if (!e.is_object()) continue;
+                    try {
+                        ApplyRebind(e);
+                    } catch (const std::exception& ex) {  // one bad entry costs only itself
+                        Log::Error(std::string("ActionMap: a stored binding cannot be read: ") + ex.what());
+                    }
+                }
             } else {
                 Log::Error("ActionMap: stored bindings cannot be read; the defaults stand");
             }

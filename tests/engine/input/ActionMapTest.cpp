@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/ActionMap.h"
+#include "engine/io/KeyValueStore.h"
+#include "support/TempDataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/RemapScreen.h"
@@ -234,3 +236,24 @@ TEST(DefaultActions, TheShippedFileLoadsEveryAction) {
 }
 
 }  // namespace
+
+TEST(StoredBindings, UnreadableEntriesAreLoggedAndTheDefaultsStand) {
+    zeltest::TempDataFolder data;
+    Resources::SetRoot(ZEL_RESOURCE_DIR);
+    ActionMap::SetPersistBindings(true);
+    const char* stored[] = {
+        "not json at all",
+        R"([{"controller": 5}, {"controller": "Keyboard", "player": "zero", "category": []}, 3, null])",
+    };
+    for (const char* text : stored) {
+        SCOPED_TRACE(text);
+        PlainStore::Instance().SetString("InputBindings", text);
+        LogCapture cap;
+        ASSERT_TRUE(ActionMap::Load("INPUT/DefaultActions"));
+        EXPECT_GT(cap.ErrorCount(), 0);
+        EXPECT_EQ(ActionMap::actions().size(), 33u);
+        EXPECT_FALSE(ActionMap::GetPlayer(0)->ElementMapsWithAction("ShootPrimary").empty());
+    }
+    ActionMap::SetPersistBindings(false);
+    PlainStore::ResetForTests();
+}
