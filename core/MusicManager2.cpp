@@ -194,10 +194,10 @@ void MusicManager2::HandOverTo(MusicManager2& mgr) {
         if (entry && playing) {
             for (size_t i = 0; i < entry->cues.size(); ++i) {
                 if (!entry->cues[i].cue || entry->cues[i].cue != mgr.currentCue->cue) continue;
-                // The playing clip is part of the new music: carry on without a break.
-                mgr.type = type;
+                // The playing clip is part of the new music: carry on without a break. A pending
+                // ending takes over at once; the new type stays waiting behind it.
+                mgr.type = static_cast<eMusic>(mgr.nextTypeAfterLoad);
                 mgr.nextTypeAfterLoad = -1;
-                if (mgr.nextTypeAfterLoad2 == t) mgr.nextTypeAfterLoad2 = -1;
                 if (entry->cues[i].volume != mgr.currentCue->volume) mgr.volumeFromPrevCue = mgr.currentCue->volume;
                 mgr.playCnt = 0;
                 mgr.FillIndexes(entry);

@@ -226,6 +226,28 @@ TEST_F(MusicManager2Test, ATypeWaitingBehindAnEndingIsHandedOnOnce) {
     EXPECT_EQ(m->playCnt, 1);
 }
 
+TEST_F(MusicManager2Test, ASharedClipWhileAnEndingIsPendingMakesTheEndingCurrent) {
+    Clip("shared", 8);
+    Clip("win", 8);
+    MusicManager2* m = Place(eMusic::mission, {Entry(eMusic::mission, {Cue("shared", true, 0, 0)}),
+                                               Entry(eMusic::victory, {Cue("win", true, 0, 0)})});
+    ASSERT_TRUE(RunUntil([&] { return Playing(m); }));
+    MusicManager2::PlayMissionEndingMusic(true);
+    Place(eMusic::inbase, {Entry(eMusic::inbase, {Cue("shared", true, 0, 0)})});
+    // The pending ending becomes the current type at once; the base type waits behind it.
+    EXPECT_EQ(m->type, eMusic::victory);
+    EXPECT_EQ(m->nextTypeAfterLoad, -1);
+    EXPECT_EQ(m->nextTypeAfterLoad2, static_cast<int>(eMusic::inbase));
+    ASSERT_TRUE(m->currentCue);
+    EXPECT_EQ(m->currentCue->cue->name(), "shared");
+    EXPECT_EQ(m->playCnt, 0);
+    RunFrames(1);
+    EXPECT_TRUE(Playing(m));
+    EXPECT_EQ(ClipName(m), "shared");
+    EXPECT_EQ(m->nextTypeAfterLoad, static_cast<int>(eMusic::inbase));
+    EXPECT_EQ(m->nextTypeAfterLoad2, -1);
+}
+
 TEST_F(MusicManager2Test, LoopCountsRepeatTheChosenCueAndThenLetItEnd) {
     Clip("a", 4);
     Clip("b", 4);
