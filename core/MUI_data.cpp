@@ -56,7 +56,10 @@ void MUI_data::Load() {
     InitDefaults();
     const size_t bar = text.find('|');
     const std::string switches = text.substr(0, bar);
-    const std::string sliders = bar == std::string::npos ? "" : text.substr(bar + 1);
+    // The sliders are the second "|" piece only; anything after a further "|" is not theirs.
+    const size_t bar2 = bar == std::string::npos ? std::string::npos : text.find('|', bar + 1);
+    const std::string sliders =
+        bar == std::string::npos ? "" : text.substr(bar + 1, bar2 == std::string::npos ? std::string::npos : bar2 - bar - 1);
     for (size_t i = 0; i < switches.size() && i < static_cast<size_t>(countB); ++i) statesB[i] = switches[i] == '1';
     // Split at "x"; an empty text still gives one (empty) piece.
     size_t start = 0;

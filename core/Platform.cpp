@@ -1,5 +1,6 @@
 #include "core/Platform.h"
 
+#include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
@@ -146,7 +147,8 @@ bool Platform::haveAccelerometer() {
 
 bool Platform::haveTouch() { return haveAccelerometer(); }
 
-bool Platform::mouseAvailable() { return PC() || google_4_PC() || google_ChromeOS(); }
+// Desktops always have one; elsewhere only what the input layer has actually seen counts.
+bool Platform::mouseAvailable() { return PC() || eng::Input::mousePresent(); }
 
 int Platform::GetAndroidVersion() {
     if (!android()) return 0;

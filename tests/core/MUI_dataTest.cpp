@@ -46,6 +46,8 @@ TEST_F(MUI_dataTest, LoadTable) {
         {"111", {true, true, true}, false, {0, 1, 0.3f, 0.5f, 0.5f, 1, 0.3f}},
         // A decimal comma reads back; a piece that does not parse is 0; sliders are not clamped on load.
         {"0|0,25x2,5xabcx0.5", {false, true, false}, true, {0.25f, 2.5f, 0, 0.5f, 0.5f, 1, 0.3f}},
+        // Only the piece between the first and second "|" holds sliders.
+        {"1|0.5x0.25|0.75x0.75", {true, true, false}, false, {0.5f, 0.25f, 0.3f, 0.5f, 0.5f, 1, 0.3f}},
         // Anything but "1" is off.
         {"2x1|", {false, false, true}, false, {0, 1, 0.3f, 0.5f, 0.5f, 1, 0.3f}},
     };

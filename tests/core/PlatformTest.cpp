@@ -8,6 +8,7 @@
 #include "core/ShowWhenBasicMode.h"
 #include "core/ShowWhenFreeGame.h"
 #include "core/ShowWhenPaidGame.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -89,6 +90,12 @@ TEST_F(PlatformTest, StorePcEditionHasKeyboardWithoutAskingAndNoTouch) {
     EXPECT_FALSE(Platform::haveTouch());
     EXPECT_EQ(probe->keyboardCalls, 0);
     EXPECT_EQ(probe->featureCalls, 1);  // the ChromeOS probe was never needed
+}
+
+TEST_F(PlatformTest, PhoneReportsAMouseOnceTheInputLayerHasSeenOne) {
+    UsePhone();  // neither the store's PC edition nor ChromeOS
+    eng::ScriptedInput::MouseMove(eng::Vector2(10, 10));
+    EXPECT_TRUE(Platform::mouseAvailable());
 }
 
 TEST_F(PlatformTest, FailedProbeIsLoggedReadsFalseAndIsNotRetried) {
