@@ -333,7 +333,8 @@ bool ControllerInput::GetMenu() {
     const bool desktopLike = Platform::PC() || Platform::google_4_PC() ||
                              (Platform::google_ChromeOS() && !Platform::ChromeOS_keyboard_folded());
     if (!desktopLike) return false;
-    ControllerInput* c = instance.get();
+    // Like every read: nothing before the delayed start or while disabled.
+    ControllerInput* c = Ready();
     if (!c) return false;
     // A key bound to Menu was asked above; the back key would answer for it twice.
     if (c->HasEnabledMap(ControllerType::Keyboard, eAction::Menu)) return false;

@@ -78,6 +78,7 @@ protected:
 TEST_F(ControllerInputTest, DeadForTheFirstTwoFrames) {
     const int pad = ScriptedInput::AddGamepad(GamepadKind::Xbox);
     ScriptedInput::KeyDown(eng::KeyCode::Space);
+    ScriptedInput::KeyDown(eng::KeyCode::Escape);  // the back key is not read before the start either
     ScriptedInput::GamepadButtonState(pad, GamepadButton::Y, true);
     ControllerInput::ForceCreate();
     for (int f = 0; f < 2; ++f) {
@@ -85,6 +86,7 @@ TEST_F(ControllerInputTest, DeadForTheFirstTwoFrames) {
         SCOPED_TRACE(f);
         EXPECT_FALSE(ControllerInput::HaveAttachedJoystick());
         EXPECT_FALSE(ControllerInput::GetShootPrimary());
+        EXPECT_FALSE(ControllerInput::GetMenu());
         EXPECT_EQ(ControllerInput::GetFlyVector(), eng::Vector2());
     }
     RunFrames(1);
