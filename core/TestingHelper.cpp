@@ -144,18 +144,22 @@ bool TestingHelper::Watch(const std::string& name, int defVal, int& value) {
     changeValTimers.erase(it);
     if (v == defVal) return false;
     value = v;
-    *field = defVal;
     return true;
 }
 
+// The action still sees the typed value in the field; the field falls back only after it ran.
 void TestingHelper::CheckChanged(const std::string& name, const std::function<void(int)>& execute, int defVal) {
     int v = 0;
-    if (Watch(name, defVal, v) && execute) execute(v);
+    if (!Watch(name, defVal, v)) return;
+    if (execute) execute(v);
+    *IntField(name) = defVal;
 }
 
 void TestingHelper::CheckChanged(const std::string& name, const std::function<void()>& execute, int defVal) {
     int v = 0;
-    if (Watch(name, defVal, v) && execute) execute();
+    if (!Watch(name, defVal, v)) return;
+    if (execute) execute();
+    *IntField(name) = defVal;
 }
 
 // ---- hiding ----

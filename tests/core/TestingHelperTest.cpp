@@ -129,6 +129,20 @@ TEST_F(TestingHelperTest, FieldWatcherRunsOnceASecondAfterTheLastChange) {
     EXPECT_TRUE(log.ContainsError("noSuchField"));
 }
 
+TEST_F(TestingHelperTest, FieldWatcherResetsTheFieldAfterTheActionRan) {
+    int seen = 0;
+    th->addSilver = 8;
+    for (int i = 0; i < 70; ++i) {
+        RunFrames(1);
+        th->CheckChanged("addSilver", [&](int) {
+            seen = th->addSilver;
+            th->addSilver = 99;  // an action that writes the field does not keep it
+        }, 0);
+    }
+    EXPECT_EQ(seen, 8) << "the action runs while the field still holds the typed value";
+    EXPECT_EQ(th->addSilver, 0);
+}
+
 TEST_F(TestingHelperTest, HideUIRestoresExactlyWhatItSwitchedOff) {
     GameObject* cam = GameObject::Create("MUI_Camera_mission");
     GameObject* a = GameObject::Create("a", cam->transform());
