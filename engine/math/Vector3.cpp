@@ -1,27 +1,12 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/SmoothDampVector.h"
+
 namespace eng {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
-    if (deltaTime < 0.0f) deltaTime = Mathf::frameDeltaTime;
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector3 goal = target;
-    Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    const Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector3 out = target + (change + temp) * decay;
-    // Stop at the goal instead of passing it.
-    if (Dot(goal - current, out - goal) > 0.0f) {
-        out = goal;
-        velocity = zero;
-    }
-    return out;
+    return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
