@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/math/Random.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 ZEL_REGISTER(AdsManager) {
     r.Field("fullScreenAdAllowed", &AdsManager::fullScreenAdAllowed);

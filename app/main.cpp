@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "engine/io/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/net/Http.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/io/Resources.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {

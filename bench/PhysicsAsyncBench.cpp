@@ -9,18 +9,18 @@
 #include <random>
 #include <vector>
 
-#include "core/HitCallback.h"
-#include "core/InitiateLayerMasks.h"
-#include "core/PhysicsAsync.h"
+#include "core/casts/HitCallback.h"
+#include "core/casts/InitiateLayerMasks.h"
+#include "core/casts/PhysicsAsync.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "forces/AIPilot.h"

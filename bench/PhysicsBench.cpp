@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Transform.h"
 
 using namespace eng;

@@ -1,6 +1,6 @@
 #include "menus/BaseMenu.h"
 
-#include "core/PhysicsAsync.h"
+#include "core/casts/PhysicsAsync.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(BaseMenu) { r.Field("menuBriefing", &BaseMenu::menuBriefing); }

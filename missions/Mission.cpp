@@ -1,8 +1,8 @@
 #include "missions/Mission.h"
 
 #include "career/Player.h"
-#include "core/PhysicsAsync.h"
-#include "core/ShowWhenScriptConditionResult.h"
+#include "core/casts/PhysicsAsync.h"
+#include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(Mission) {

@@ -1,6 +1,6 @@
 #include "missions/MissionGenerator.h"
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(MissionGenerator) {}

@@ -1,6 +1,6 @@
 #include "ui/ControllerShortcut.h"
 
-#include "core/SwitchInterfaceSides.h"
+#include "core/interface/SwitchInterfaceSides.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(ControllerShortcut) { r.Field("forSwitchedSide", &ControllerShortcut::forSwitchedSide); }

@@ -1,6 +1,6 @@
 #include "world/ColorSetup.h"
 
-#include "core/TestingHelper.h"
+#include "core/devtools/TestingHelper.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(ColorSetup) { r.Field("quad", &ColorSetup::quad); }

@@ -12,8 +12,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioVoices.h"
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 

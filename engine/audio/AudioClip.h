@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -8,9 +8,9 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioVoices.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 namespace eng {
 

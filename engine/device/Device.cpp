@@ -6,8 +6,8 @@
 #include <mutex>
 #include <openssl/rand.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 namespace {

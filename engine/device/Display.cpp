@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "engine/input/ActionReadout.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Reflect.h"
 
 namespace eng {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <variant>
 
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/input/RemapScreen.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Reflect.h"
 
 namespace eng {

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 
 namespace eng {
 

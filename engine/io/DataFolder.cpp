@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {

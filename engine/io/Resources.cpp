@@ -6,9 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 
 namespace fs = std::filesystem;
 

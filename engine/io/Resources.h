@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace detail {

@@ -2,9 +2,9 @@
 
 #include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/bullet/CollisionWorld.h"
 #include "engine/scene/Component.h"
 
 class btCollisionShape;

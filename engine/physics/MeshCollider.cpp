@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
 #include "engine/scene/Reflect.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/bullet/CollisionWorld.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

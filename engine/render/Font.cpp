@@ -8,9 +8,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFiles.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 namespace {

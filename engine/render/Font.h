@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

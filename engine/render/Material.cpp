@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 

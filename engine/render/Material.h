@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/render/GpuTypes.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 

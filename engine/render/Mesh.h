@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -11,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 

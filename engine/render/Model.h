@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

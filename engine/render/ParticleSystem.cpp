@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {

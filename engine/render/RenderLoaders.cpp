@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
@@ -11,7 +12,6 @@
 #include "engine/render/RenderFiles.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Template.h"
 
 namespace eng {

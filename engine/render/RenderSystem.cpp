@@ -2,13 +2,13 @@
 
 #include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EglContext.h"
 #include "engine/render/GpuTypes.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
+#include "engine/render/gl/EglContext.h"
+#include "engine/render/gl/Window.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 namespace {

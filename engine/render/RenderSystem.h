@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/GLBackend.h"
+#include "engine/render/gl/GLBackend.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/GLBackend.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/GLBackend.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace eng {
 

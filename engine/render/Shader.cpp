@@ -6,9 +6,9 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderFiles.h"
-#include "engine/render/ShaderProgram.h"
-#include "engine/scene/Log.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace eng {
 namespace {

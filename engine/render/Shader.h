@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

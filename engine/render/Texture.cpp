@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/scene/Log.h"
 
 namespace eng {
 

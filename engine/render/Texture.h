@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/render/GpuTypes.h"
-#include "engine/scene/Object.h"
 
 namespace eng {
 

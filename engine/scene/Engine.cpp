@@ -5,13 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
-#include "engine/scene/Time.h"
 
 namespace eng {
 namespace {
@@ -28,8 +28,7 @@ struct EngineState {
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
     int nextHook = 1;
     float nextFrameLength = -1;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point lastFrame = start;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
 };
 
 EngineState& E() {
@@ -50,11 +49,6 @@ void RunHooks(FramePhase phase) {
 }
 
 }  // namespace
-
-float Time::realtimeSinceStartup() {
-    using namespace std::chrono;
-    return duration<float>(steady_clock::now() - E().start).count();
-}
 
 void Engine::Init(const EngineOptions& options) {
     EngineState& e = E();

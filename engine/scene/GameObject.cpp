@@ -1,6 +1,6 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneRuntime.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/SceneRuntime.h"
-#include "engine/scene/Time.h"
 
 namespace eng {
 

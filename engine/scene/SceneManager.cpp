@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Template.h"
 

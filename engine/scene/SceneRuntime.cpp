@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -27,6 +27,19 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
     for (int i = 0; i < t->childCount(); ++i) CollectPostOrder(t->GetChild(i)->gameObject(), out);
     out.push_back(go);
 }
+
+// Object::Destroy reaches the runtime through this, created on first use like the runtime itself.
+class RuntimeDestroyQueue final : public DestroyQueue {
+public:
+    void Queue(Object* obj, float delay) override {
+        if (delay > 0) SceneRuntime::Get().QueueDelayedDestroy(obj, delay);
+        else SceneRuntime::Get().QueueDestroy(obj);
+    }
+    void RemoveNow(Object* obj) override { SceneRuntime::Get().DestroyNow(obj); }
+};
+
+RuntimeDestroyQueue runtimeDestroyQueue;
+const bool destroyQueueInstalled = (Object::SetDestroyQueue(&runtimeDestroyQueue), true);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneRuntime.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 
 namespace eng {

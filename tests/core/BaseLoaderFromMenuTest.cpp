@@ -6,17 +6,17 @@
 #include <string>
 
 #include "career/Player.h"
-#include "core/BaseLoaderFromMenu.h"
 #include "core/CoreServicesTestSupport.h"
-#include "core/MUI_data.h"
-#include "core/Radio.h"
-#include "core/Trl.h"
+#include "core/audio/Radio.h"
+#include "core/config/MUI_data.h"
+#include "core/localization/Trl.h"
+#include "core/startup/BaseLoaderFromMenu.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 

@@ -1,7 +1,7 @@
 // The follower: the view axis table, pinch zoom and drag pitch limits, easing toward the target.
 #include <gtest/gtest.h>
 
-#include "core/CameraFollow.h"
+#include "core/motion/CameraFollow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "support/SceneTestSupport.h"

@@ -1,10 +1,10 @@
 // Glyph tables, the glyph fonts and key-name translation.
 #include <gtest/gtest.h>
 
-#include "core/ControllerGlyphs.h"
-#include "core/ControllerInput.h"
-#include "core/KeyNameStringProvider.h"
-#include "core/Trl.h"
+#include "core/input/ControllerGlyphs.h"
+#include "core/input/ControllerInput.h"
+#include "core/input/KeyNameStringProvider.h"
+#include "core/localization/Trl.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Font.h"
 

@@ -1,12 +1,13 @@
 // Controller input on the shipped action map, fed by scripted keyboard, mouse and gamepads.
 #include <gtest/gtest.h>
 
-#include "core/ControllerInput.h"
-#include "core/DeadZone.h"
-#include "core/MUI_data.h"
-#include "core/PauseManager.h"
-#include "core/Platform.h"
-#include "core/Trl.h"
+#include "core/config/MUI_data.h"
+#include "core/input/ControllerInput.h"
+#include "core/input/DeadZone.h"
+#include "core/localization/Trl.h"
+#include "core/platform/Platform.h"
+#include "core/startup/PauseManager.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/RemapScreen.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Font.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "support/SceneTestSupport.h"
 #include "support/TempDataFolder.h"
 #include "ui/MUI_Input.h"

@@ -10,17 +10,17 @@
 #include <string>
 #include <thread>
 
-#include "core/GameConfig.h"
-#include "core/MUI_data.h"
-#include "core/Platform.h"
-#include "core/SaveWrapper.h"
-#include "core/TextureWWWDownloader.h"
-#include "core/Trl.h"
+#include "core/config/GameConfig.h"
+#include "core/config/MUI_data.h"
+#include "core/localization/Trl.h"
+#include "core/platform/Platform.h"
+#include "core/stores/SaveWrapper.h"
+#include "core/web/TextureWWWDownloader.h"
+#include "engine/base/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Time.h"
 #include "support/TempDataFolder.h"
 
 namespace zeltest {

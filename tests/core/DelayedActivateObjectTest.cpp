@@ -1,13 +1,13 @@
 // Timed one-shots: delayed activation by frames and seconds, timed deletion and detaching.
 #include <gtest/gtest.h>
 
-#include "core/DelayedActivateObject.h"
-#include "core/DeleteTimed.h"
-#include "core/DetachOnStart.h"
-#include "core/EnableDisableLogger.h"
-#include "core/ShowObjectDelayed.h"
+#include "core/conditions/DelayedActivateObject.h"
+#include "core/conditions/DeleteTimed.h"
+#include "core/conditions/DetachOnStart.h"
+#include "core/conditions/ShowObjectDelayed.h"
+#include "core/devtools/EnableDisableLogger.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "support/SceneTestSupport.h"
 
 using namespace eng;

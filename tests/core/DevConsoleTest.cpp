@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/DevConsole.h"
+#include "core/devtools/DevConsole.h"
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "support/SceneTestSupport.h"
 
 using namespace eng;

@@ -1,10 +1,10 @@
 // The two frame rates by refresh rate and device class, and which one is applied.
 #include <gtest/gtest.h>
 
-#include "core/FPSSetup.h"
-#include "core/MUI_data.h"
+#include "core/config/MUI_data.h"
+#include "core/platform/FPSSetup.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
 #include "support/TempDataFolder.h"
 
 namespace {

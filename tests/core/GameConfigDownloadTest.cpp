@@ -5,11 +5,11 @@
 #include <mutex>
 
 #include "CoreServicesTestSupport.h"
-#include "core/GameConfig.h"
-#include "core/Trl.h"
+#include "core/config/GameConfig.h"
+#include "core/localization/Trl.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "support/TestHttpsServer.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "core/GameConfig.h"
+#include "core/config/GameConfig.h"
 
 #include <gtest/gtest.h>
 
 #include "CoreServicesTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
-#include "engine/scene/Log.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "core/MUI_data.h"
+#include "core/config/MUI_data.h"
 
 #include <gtest/gtest.h>
 
 #include "CoreServicesTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
-#include "engine/scene/Log.h"
 #include "engine/text/Culture.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "core/MathHelper.h"
+#include "core/math/MathHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 
-#include "core/RND.h"
-#include "core/Vector3Extensions.h"
+#include "core/math/RND.h"
+#include "core/math/Vector3Extensions.h"
 #include "engine/math/Random.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "SceneTestSupport.h"
-#include "core/MUI_data.h"
-#include "core/MusicManager2.h"
+#include "core/audio/MusicManager2.h"
+#include "core/config/MUI_data.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Template.h"
 
 using namespace eng;

@@ -1,13 +1,13 @@
 // Opening addresses in the browser: only web links get through.
-#include "core/OpenUrl.h"
+#include "core/web/OpenUrl.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Particles that follow a jumping emitter, and restarting an effect when it is shown.
 #include <gtest/gtest.h>
 
-#include "core/ParticleMover.h"
-#include "core/ResetParticleOnShow.h"
+#include "core/motion/ParticleMover.h"
+#include "core/motion/ResetParticleOnShow.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "support/SceneTestSupport.h"

@@ -1,10 +1,10 @@
 // Pausing through PauseManager and windows that pause while shown.
 #include <gtest/gtest.h>
 
-#include "core/PauseManager.h"
-#include "core/PauseWhenActive.h"
+#include "core/startup/PauseManager.h"
+#include "core/startup/PauseWhenActive.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Time.h"
 #include "support/SceneTestSupport.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include "CoreServicesTestSupport.h"
 #include "career/Player.h"
-#include "core/PlatformCondition.h"
-#include "core/ShowWhenBasicMode.h"
-#include "core/ShowWhenFreeGame.h"
-#include "core/ShowWhenPaidGame.h"
+#include "core/conditions/PlatformCondition.h"
+#include "core/conditions/ShowWhenBasicMode.h"
+#include "core/conditions/ShowWhenFreeGame.h"
+#include "core/conditions/ShowWhenPaidGame.h"
+#include "engine/base/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "SceneTestSupport.h"
-#include "core/MUI_data.h"
-#include "core/Radio.h"
-#include "core/RadioList.h"
-#include "core/Trl.h"
+#include "core/audio/Radio.h"
+#include "core/audio/RadioList.h"
+#include "core/config/MUI_data.h"
+#include "core/localization/Trl.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "missions/Mission.h"
 
 using namespace eng;

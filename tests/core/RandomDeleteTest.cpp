@@ -1,8 +1,8 @@
 // Random deletion: the keep chance from the career's townAADeleteMul, and deleting all children.
 #include <gtest/gtest.h>
 
-#include "core/DeleteRandomChildren.h"
-#include "core/RandomDelete.h"
+#include "core/conditions/DeleteRandomChildren.h"
+#include "core/conditions/RandomDelete.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"

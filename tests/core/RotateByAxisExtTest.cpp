@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/RotateByAxisExt.h"
+#include "core/motion/RotateByAxisExt.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"

@@ -1,11 +1,11 @@
-#include "core/SaveWrapper.h"
+#include "core/stores/SaveWrapper.h"
 
 #include <gtest/gtest.h>
 
 #include "CoreServicesTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Base64.h"
 

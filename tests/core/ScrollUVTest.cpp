@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "core/ScrollUV.h"
+#include "core/motion/ScrollUV.h"
+#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Time.h"
 #include "support/SceneTestSupport.h"
 
 using namespace eng;

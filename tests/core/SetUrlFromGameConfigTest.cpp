@@ -1,5 +1,5 @@
 // Handing a config value to the link button on the same object.
-#include "core/SetUrlFromGameConfig.h"
+#include "core/config/SetUrlFromGameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Showing, hiding and removing an object by the language in use.
-#include "core/ShowLanguageCondition.h"
+#include "core/conditions/ShowLanguageCondition.h"
 
 #include <gtest/gtest.h>
 

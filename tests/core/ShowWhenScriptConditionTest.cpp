@@ -5,8 +5,8 @@
 #include <string>
 
 #include "career/Player.h"
-#include "core/ShowWhenScriptCondition.h"
-#include "core/ShowWhenScriptConditionResult.h"
+#include "core/conditions/ShowWhenScriptCondition.h"
+#include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"

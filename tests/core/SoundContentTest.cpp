@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
-#include "core/MusicManager2.h"
-#include "core/Radio.h"
-#include "core/SoundManager.h"
-#include "core/eRadio.h"
+#include "core/audio/MusicManager2.h"
+#include "core/audio/Radio.h"
+#include "core/audio/SoundManager.h"
+#include "core/audio/eRadio.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 
 using namespace eng;

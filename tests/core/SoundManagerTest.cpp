@@ -5,16 +5,16 @@
 #include <set>
 
 #include "SceneTestSupport.h"
-#include "core/FallingPlaneSound.h"
-#include "core/MUI_data.h"
-#include "core/MultiplePlayingAudio.h"
-#include "core/SoundManager.h"
-#include "core/StukaSiren.h"
-#include "core/TownSiren.h"
+#include "core/audio/FallingPlaneSound.h"
+#include "core/audio/MultiplePlayingAudio.h"
+#include "core/audio/SoundManager.h"
+#include "core/audio/StukaSiren.h"
+#include "core/audio/TownSiren.h"
+#include "core/config/MUI_data.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
 #include "flight/PlaneCamera.h"
 
 using namespace eng;

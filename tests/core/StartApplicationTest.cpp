@@ -1,10 +1,10 @@
 // The desktop command line of the one-time start-up.
 #include <gtest/gtest.h>
 
-#include "core/FPSSetup.h"
-#include "core/StartApplication.h"
+#include "core/platform/FPSSetup.h"
+#include "core/startup/StartApplication.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
 
 namespace {
 

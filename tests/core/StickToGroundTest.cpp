@@ -1,12 +1,12 @@
 // Placement aids: ground snap three frames after start, moving the parent to a handle, copying a pose.
 #include <gtest/gtest.h>
 
-#include "core/ChangeParentPosition.h"
-#include "core/CopyTransformOnEvent.h"
-#include "core/InitiateLayerMasks.h"
-#include "core/StickToGround.h"
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
+#include "core/casts/InitiateLayerMasks.h"
+#include "core/motion/ChangeParentPosition.h"
+#include "core/motion/CopyTransformOnEvent.h"
+#include "core/motion/StickToGround.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 

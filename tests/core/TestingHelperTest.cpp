@@ -5,17 +5,17 @@
 #include <fstream>
 #include <vector>
 
-#include "core/Platform.h"
-#include "core/TestingHelper.h"
-#include "core/Trl.h"
+#include "core/devtools/TestingHelper.h"
+#include "core/localization/Trl.h"
+#include "core/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
 #include "online/CloudSave_UserSession.h"
 #include "support/SceneTestSupport.h"
 #include "support/TempDataFolder.h"

@@ -1,5 +1,5 @@
 // Image downloads against the local HTTPS test server: at most 3 at once, failures, the cache.
-#include "core/TextureWWWDownloader.h"
+#include "core/web/TextureWWWDownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <mutex>
 
 #include "CoreServicesTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "support/TestHttpsServer.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/TransformAnimation.h"
+#include "core/motion/TransformAnimation.h"
+#include "engine/base/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Time.h"
 #include "support/SceneTestSupport.h"
 
 using namespace eng;

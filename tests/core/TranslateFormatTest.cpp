@@ -1,5 +1,5 @@
 // A 3D text that shows its key's translation formatted with one parameter.
-#include "core/TranslateFormat.h"
+#include "core/localization/TranslateFormat.h"
 
 #include <gtest/gtest.h>
 

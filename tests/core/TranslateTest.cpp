@@ -1,5 +1,5 @@
 // A 3D text that shows its key's translation.
-#include "core/Translate.h"
+#include "core/localization/Translate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "core/Trl.h"
+#include "core/localization/Trl.h"
 
 #include <gtest/gtest.h>
 
 #include "CoreServicesTestSupport.h"
-#include "core/MUI_data.h"
-#include "core/Translate.h"
-#include "core/TranslateFormat.h"
+#include "core/config/MUI_data.h"
+#include "core/localization/Translate.h"
+#include "core/localization/TranslateFormat.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "ui/MUI_setup_LineBreak.h"
 #include "ui/UppercaseText.h"
 

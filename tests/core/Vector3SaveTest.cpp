@@ -1,11 +1,11 @@
-#include "core/Vector3Save.h"
+#include "core/stores/Vector3Save.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "core/TIMER.h"
-#include "engine/scene/Log.h"
+#include "core/devtools/TIMER.h"
+#include "engine/base/Log.h"
 
 namespace {
 

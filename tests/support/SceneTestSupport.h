@@ -2,9 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/base/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Time.h"
 
 class SceneTest : public ::testing::Test {
 protected:

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/scene/Log.h"
 #include "support/TempDataFolder.h"
 
 namespace {

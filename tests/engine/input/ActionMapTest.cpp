@@ -3,17 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/input/ActionMap.h"
-#include "engine/io/KeyValueStore.h"
-#include "support/TempDataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/RemapScreen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
+#include "support/TempDataFolder.h"
 
 using namespace eng;
 

@@ -1,13 +1,13 @@
 // The scripted run in-process: the e2e script file against the input test scene.
 #include <gtest/gtest.h>
 
+#include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 #include "support/TempDataFolder.h"
 
 namespace {

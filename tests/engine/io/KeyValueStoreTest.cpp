@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/scene/Log.h"
 #include "support/TempDataFolder.h"
 
 namespace {

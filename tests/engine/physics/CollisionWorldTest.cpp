@@ -1,5 +1,5 @@
 // The Bullet side on its own: casts against raw shapes and meshes, and casts from many threads.
-#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/bullet/CollisionWorld.h"
 #include "engine/physics/WorkerPool.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>

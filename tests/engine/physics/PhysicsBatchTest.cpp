@@ -5,11 +5,11 @@
 
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastCommand.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SpherecastCommand.h"
-#include "engine/scene/Log.h"
 
 using namespace eng;
 using namespace phystest;

@@ -1,6 +1,7 @@
 // CPU mesh, materials and renderers with the null backend (no GL).
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Transform.h"
 
 using namespace eng;

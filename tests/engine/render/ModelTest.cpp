@@ -1,6 +1,7 @@
 // glTF models expand into scene objects with node names and hierarchy kept (no GL).
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Time.h"
 
 using namespace eng;
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "SceneTestSupport.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 using namespace eng;
 

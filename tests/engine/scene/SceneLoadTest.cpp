@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/base/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Time.h"
 
 using namespace eng;
 

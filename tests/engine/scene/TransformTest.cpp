@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 
 using namespace eng;
 

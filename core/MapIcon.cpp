@@ -1,8 +1,0 @@
-#include "core/MapIcon.h"
-
-#include "core/DeleteAtCreation.h"
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(MapIcon) {}
-
-void MapIcon::Awake() { DeleteAtCreation(gameObject()); }

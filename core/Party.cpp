@@ -1,5 +1,0 @@
-#include "core/Party.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(Party) {}

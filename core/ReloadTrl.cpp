@@ -1,5 +1,0 @@
-#include "core/ReloadTrl.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(ReloadTrl) {}

@@ -1,5 +1,0 @@
-#include "core/SavePlaneTemplate.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(SavePlaneTemplate) {}

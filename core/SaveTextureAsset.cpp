@@ -1,5 +1,0 @@
-#include "core/SaveTextureAsset.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(SaveTextureAsset) { r.Field("cam", &SaveTextureAsset::cam); }

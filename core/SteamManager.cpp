@@ -1,5 +1,0 @@
-#include "core/SteamManager.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(SteamManager) { r.Field("gameAppId", &SteamManager::gameAppId); }

@@ -1,0 +1,5 @@
+#include "core/devtools/SavePlaneTemplate.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(SavePlaneTemplate) {}

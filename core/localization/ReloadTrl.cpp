@@ -1,0 +1,5 @@
+#include "core/localization/ReloadTrl.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(ReloadTrl) {}

@@ -1,0 +1,178 @@
+#include "engine/render/gl/GLBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/GpuTypes.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GLState.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+namespace gl {
+
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+void CopyMatrix(float* dst, const Matrix4x4& m) { std::memcpy(dst, m.m, sizeof(float) * 16); }
+void Copy4(float* dst, float a, float b, float c, float d) {
+    dst[0] = a;
+    dst[1] = b;
+    dst[2] = c;
+    dst[3] = d;
+}
+
+void SetBlend(BlendMode b) {
+    State& s = S();
+    int v = static_cast<int>(b);
+    if (s.blend == v) return;
+    s.blend = v;
+    if (b == BlendMode::Off) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    switch (b) {
+        case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ZERO); break;
+        default: break;
+    }
+}
+
+void SetRasterState(const Shader& sh, bool mirrored) {
+    State& s = S();
+    SetBlend(sh.blend());
+    int cull = static_cast<int>(sh.cull());
+    if (s.cull != cull) {
+        s.cull = cull;
+        if (sh.cull() == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(sh.cull() == CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+    }
+    int front = mirrored ? 0 : 1;  // our triangles are clockwise from the front
+    if (s.frontCW != front) {
+        s.frontCW = front;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    int zw = sh.zWrite() ? 1 : 0;
+    if (s.zwrite != zw) {
+        s.zwrite = zw;
+        glDepthMask(zw ? GL_TRUE : GL_FALSE);
+    }
+    int zt = static_cast<int>(sh.zTest());
+    if (s.ztest != zt) {
+        s.ztest = zt;
+        switch (sh.zTest()) {
+            case ZTest::LessEqual: glDepthFunc(GL_LEQUAL); break;
+            case ZTest::Less: glDepthFunc(GL_LESS); break;
+            case ZTest::Always: glDepthFunc(GL_ALWAYS); break;
+            case ZTest::Greater: glDepthFunc(GL_GREATER); break;
+        }
+    }
+}
+
+void ResetStateCache() {
+    State& s = S();
+    s.blend = s.cull = s.zwrite = s.ztest = s.frontCW = -1;
+    s.program = 0;
+}
+
+void UseProgram(unsigned p) {
+    if (S().program != p) {
+        glUseProgram(p);
+        S().program = p;
+    }
+}
+
+}  // namespace gl
+
+using namespace gl;
+
+RenderStats& GLBackend::stats() { return S().stats; }
+bool GLBackend::ready() { return S().ready; }
+
+bool GLBackend::Init() {
+    State& s = S();
+    if (epoxy_gl_version() < 33) {
+        Log::Error("OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")");
+        return false;
+    }
+    glGenBuffers(1, &s.ubo);
+    glBindBuffer(GL_UNIFORM_BUFFER, s.ubo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(GlobalBlock), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, s.ubo);
+    // Full-screen quad for blits: clip-space positions with uv.
+    const float quad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
+    glGenVertexArrays(1, &s.blitVao);
+    glGenBuffers(1, &s.blitVbo);
+    glBindVertexArray(s.blitVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.blitVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 20, nullptr);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<void*>(12));
+    glVertexAttrib4f(5, 1, 1, 1, 1);
+    glVertexAttrib3f(1, 0, 0, -1);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+    ResetStateCache();
+    s.ready = true;
+    return true;
+}
+
+void GLBackend::Shutdown() {
+    State& s = S();
+    if (!s.ready) return;
+    s.screen.reset();
+    s.blitMaterial.reset();
+    glDeleteBuffers(1, &s.ubo);
+    glDeleteBuffers(1, &s.blitVbo);
+    glDeleteVertexArrays(1, &s.blitVao);
+    s.ubo = s.blitVbo = s.blitVao = 0;
+    GpuTrash::Flush();
+    s.ready = false;
+}
+
+void GLBackend::BeginFrame() {
+    GpuTrash::Flush();
+    S().stats = RenderStats{};
+}
+
+void GLBackend::SetScreen(bool windowed, int width, int height) {
+    State& s = S();
+    s.windowed = windowed;
+    s.screenW = std::max(1, width);
+    s.screenH = std::max(1, height);
+    if (!windowed && (!s.screen || s.screen->width() != s.screenW || s.screen->height() != s.screenH)) {
+        s.screen = Object::New<RenderTexture>(s.screenW, s.screenH, 24);
+        s.screen->SetName("Screen");
+    }
+}
+
+RenderTexture* GLBackend::offscreenScreen() { return S().windowed ? nullptr : S().screen.get(); }
+
+}  // namespace eng

@@ -1,0 +1,460 @@
+// The GL backend's resources: shader programs, textures, meshes and render targets on the GPU.
+#include "engine/render/gl/GLBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/GpuTypes.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GLState.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+ShaderProgram::~ShaderProgram() { GpuTrash::Program(program); }
+
+GpuRenderTarget::~GpuRenderTarget() {
+    GpuTrash::Framebuffer(fbo);
+    for (unsigned f : faceFbo) GpuTrash::Framebuffer(f);
+    GpuTrash::Texture(color);
+    GpuTrash::Renderbuffer(depth);
+}
+
+namespace gl {
+namespace {
+
+const char* kPrelude = R"(#version 330 core
+layout(std140) uniform ZelGlobals {
+    mat4 zel_MatrixV;
+    mat4 zel_MatrixP;
+    mat4 zel_MatrixVP;
+    mat4 zel_MatrixInvV;
+    vec4 zel_CameraPos;
+    vec4 zel_ScreenParams;
+    vec4 zel_Time;
+    vec4 zel_Ambient;
+    vec4 zel_FogColor;
+    vec4 zel_FogParams;
+    vec4 zel_SunDir;
+    vec4 zel_SunColor;
+    vec4 zel_LightCount;
+    vec4 zel_PointPos[8];
+    vec4 zel_PointColor[8];
+    vec4 zel_Globals[96];
+};
+uniform mat4 zel_ObjectToWorld;
+uniform mat4 zel_WorldToObject;
+// Fog factor: 1 = no fog, 0 = all fog colour.
+float zel_FogFactor(float dist) {
+    float mode = zel_FogParams.x;
+    if (mode < 0.5) return 1.0;
+    if (mode < 1.5) return clamp((zel_FogParams.z - dist) / max(zel_FogParams.z - zel_FogParams.y, 1e-4), 0.0, 1.0);
+    float d = zel_FogParams.w * dist;
+    if (mode < 2.5) return clamp(exp(-d), 0.0, 1.0);
+    return clamp(exp(-d * d), 0.0, 1.0);
+}
+vec3 zel_ApplyFog(vec3 c, float dist) { return mix(zel_FogColor.rgb, c, zel_FogFactor(dist)); }
+// Sun plus point lights, Lambert, in world space.
+vec3 zel_Lighting(vec3 worldPos, vec3 n) {
+    vec3 light = zel_Ambient.rgb;
+    light += zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+    int count = int(zel_LightCount.x);
+    for (int i = 0; i < count; ++i) {
+        vec3 d = zel_PointPos[i].xyz - worldPos;
+        float dist = length(d);
+        float atten = clamp(1.0 - dist / max(zel_PointPos[i].w, 1e-4), 0.0, 1.0);
+        light += zel_PointColor[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * atten * atten;
+    }
+    return light;
+}
+)";
+
+const char* kVertexInputs = R"(
+layout(location = 0) in vec3 zel_Vertex;
+layout(location = 1) in vec3 zel_Normal;
+layout(location = 2) in vec4 zel_Tangent;
+layout(location = 3) in vec2 zel_UV;
+layout(location = 4) in vec2 zel_UV2;
+layout(location = 5) in vec4 zel_Color;
+)";
+
+unsigned Compile(GLenum type, const std::string& src, const std::string& name) {
+    unsigned sh = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(sh, 1, &p, nullptr);
+    glCompileShader(sh);
+    GLint ok = 0;
+    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[4096];
+        glGetShaderInfoLog(sh, sizeof log, nullptr, log);
+        Log::Error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + log);
+        glDeleteShader(sh);
+        return 0;
+    }
+    return sh;
+}
+
+GLenum WrapGL(TextureWrapMode w) {
+    return w == TextureWrapMode::Repeat ? GL_REPEAT : w == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+void ApplySampler(GLenum target, const Texture& t, bool mips) {
+    GLenum mag = t.filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLenum min = mag;
+    if (mips) {
+        min = t.filterMode() == FilterMode::Point      ? GL_NEAREST_MIPMAP_NEAREST
+              : t.filterMode() == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                       : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(min));
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(mag));
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapGL(t.wrapMode())));
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, static_cast<GLint>(WrapGL(t.wrapMode())));
+    if (target == GL_TEXTURE_CUBE_MAP) glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+}
+
+void UploadTexels(GLenum target, TextureFormat fmt, int w, int h, const std::vector<Color>& px) {
+    if (fmt == TextureFormat::RGBAFloat) {
+        glTexImage2D(target, 0, GL_RGBA32F, w, h, 0, GL_RGBA, GL_FLOAT, px.data());
+        return;
+    }
+    std::vector<uint8_t> bytes(px.size() * 4);
+    auto toByte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (size_t i = 0; i < px.size(); ++i) {
+        bytes[i * 4] = toByte(px[i].r);
+        bytes[i * 4 + 1] = toByte(px[i].g);
+        bytes[i * 4 + 2] = toByte(px[i].b);
+        bytes[i * 4 + 3] = toByte(px[i].a);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (fmt == TextureFormat::Alpha8) {
+        // Single channel in red, swizzled so shaders read it as alpha (white colour).
+        std::vector<uint8_t> a(px.size());
+        for (size_t i = 0; i < px.size(); ++i) a[i] = bytes[i * 4 + 3];
+        glTexImage2D(target, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, a.data());
+        if (target == GL_TEXTURE_2D) {
+            GLint swz[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swz);
+        }
+        return;
+    }
+    glTexImage2D(target, 0, fmt == TextureFormat::RGB24 ? GL_RGB8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes.data());
+}
+
+}  // namespace
+}  // namespace gl
+
+using namespace gl;
+
+ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat) {
+    bool low = shader.usesFallback();
+    std::string key = low ? "LOW" : "";
+    if (mat)
+        for (const auto& k : mat->keywords()) key += "|" + k;
+    auto& progs = shader.programs();
+    auto it = progs.find(key);
+    if (it != progs.end()) return it->second->ok ? it->second.get() : nullptr;
+    auto prog = std::make_unique<ShaderProgram>();
+    std::string defines;
+    if (low) defines += "#define ZEL_FALLBACK 1\n";
+    if (mat)
+        for (const auto& k : mat->keywords()) defines += "#define " + k + " 1\n";
+    std::string head = std::string(kPrelude) + defines + shader.common();
+    unsigned vs = Compile(GL_VERTEX_SHADER, head + kVertexInputs + shader.vertex(), shader.name());
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, head + shader.fragment(), shader.name());
+    if (vs && fs) {
+        unsigned p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glLinkProgram(p);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[4096];
+            glGetProgramInfoLog(p, sizeof log, nullptr, log);
+            Log::Error("Shader " + shader.name() + " (link): " + log);
+            glDeleteProgram(p);
+        } else {
+            prog->program = p;
+            prog->ok = true;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (prog->ok) {
+        unsigned p = prog->program;
+        GLuint blockIndex = glGetUniformBlockIndex(p, "ZelGlobals");
+        if (blockIndex != GL_INVALID_INDEX) glUniformBlockBinding(p, blockIndex, 0);
+        prog->locObjectToWorld = glGetUniformLocation(p, "zel_ObjectToWorld");
+        prog->locWorldToObject = glGetUniformLocation(p, "zel_WorldToObject");
+        glUseProgram(p);
+        S().program = p;
+        int unit = 0;
+        for (const ShaderProperty& sp : shader.properties()) {
+            ShaderProgram::Uniform u;
+            u.prop = &sp;
+            u.name = sp.name;
+            u.arraySize = sp.arraySize;
+            u.cube = sp.cube;
+            u.isInt = sp.glslType == "int";
+            u.location = glGetUniformLocation(p, (sp.arraySize > 0 ? sp.name + "[0]" : sp.name).c_str());
+            if (u.location < 0) continue;  // declared but optimised away
+            if (sp.kind == PropertyKind::Texture) {
+                u.unit = unit++;
+                glUniform1i(u.location, u.unit);
+                u.stLocation = glGetUniformLocation(p, (sp.name + "_ST").c_str());
+                u.texelLocation = glGetUniformLocation(p, (sp.name + "_TexelSize").c_str());
+            }
+            prog->uniforms.push_back(std::move(u));
+        }
+        for (const std::string& g : shader.globals()) {
+            ShaderProgram::Uniform u;
+            u.name = g;
+            u.location = glGetUniformLocation(p, g.c_str());
+            if (u.location < 0) continue;
+            GLint size = 0;
+            GLenum type = 0;
+            GLuint index = 0;
+            const char* nm = g.c_str();
+            glGetUniformIndices(p, 1, &nm, &index);
+            if (index != GL_INVALID_INDEX) glGetActiveUniform(p, index, 0, nullptr, &size, &type, nullptr);
+            if (type != GL_SAMPLER_2D && type != GL_SAMPLER_CUBE) continue;
+            u.cube = type == GL_SAMPLER_CUBE;
+            u.unit = unit++;
+            glUniform1i(u.location, u.unit);
+            prog->globalTextures.push_back(std::move(u));
+        }
+    }
+    ShaderProgram* raw = prog.get();
+    progs[key] = std::move(prog);
+    return raw->ok ? raw : nullptr;
+}
+
+unsigned GLBackend::TextureName(Texture& tex) {
+    GpuTexture& g = tex.gpu();
+    if (auto* rt = dynamic_cast<RenderTexture*>(&tex)) {
+        if (!rt->IsCreated()) rt->Create();
+        return rt->target() ? rt->target()->color : 0;
+    }
+    if (auto* t2 = dynamic_cast<Texture2D*>(&tex)) {
+        uint64_t v = t2->version() * 1000003u + t2->samplerVersion();
+        if (g.tex && g.version == v) return g.tex;
+        if (!g.tex) glGenTextures(1, &g.tex);
+        glBindTexture(GL_TEXTURE_2D, g.tex);
+        UploadTexels(GL_TEXTURE_2D, t2->format(), t2->width(), t2->height(), t2->texels());
+        bool mips = t2->mipmaps() && t2->width() > 1;
+        if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+        ApplySampler(GL_TEXTURE_2D, tex, mips);
+        g.version = v;
+        return g.tex;
+    }
+    if (auto* fa = dynamic_cast<FontAtlas*>(&tex)) {
+        if (g.tex && g.version == fa->version) return g.tex;
+        if (!g.tex) glGenTextures(1, &g.tex);
+        glBindTexture(GL_TEXTURE_2D, g.tex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, fa->width(), fa->height(), 0, GL_RED, GL_UNSIGNED_BYTE, fa->pixels.data());
+        GLint swz[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swz);
+        ApplySampler(GL_TEXTURE_2D, tex, false);
+        g.version = fa->version;
+        return g.tex;
+    }
+    if (auto* cube = dynamic_cast<Cubemap*>(&tex)) {
+        uint64_t v = cube->version() * 1000003u + cube->samplerVersion();
+        if (g.tex && g.version == v) return g.tex;
+        if (!g.tex) glGenTextures(1, &g.tex);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, g.tex);
+        for (int f = 0; f < 6; ++f)
+            UploadTexels(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, cube->format(), cube->width(), cube->height(),
+                         cube->faces()[f]);
+        if (cube->mipmaps()) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+        ApplySampler(GL_TEXTURE_CUBE_MAP, tex, cube->mipmaps());
+        g.version = v;
+        return g.tex;
+    }
+    return 0;
+}
+
+void GLBackend::UploadMesh(const Mesh& mesh) {
+    auto& slot = mesh.gpu();
+    if (!slot) slot = std::make_unique<GpuMesh>();
+    GpuMesh& g = *slot;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        const GLsizei stride = 18 * sizeof(float);
+        const int sizes[6] = {3, 3, 4, 2, 2, 4};
+        size_t offset = 0;
+        for (int a = 0; a < 6; ++a) {
+            glEnableVertexAttribArray(static_cast<GLuint>(a));
+            glVertexAttribPointer(static_cast<GLuint>(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offset));
+            offset += static_cast<size_t>(sizes[a]) * sizeof(float);
+        }
+    } else {
+        glBindVertexArray(g.vao);
+    }
+    if (g.vertexVersion != mesh.vertexVersion()) {
+        const size_t n = mesh.vertices().size();
+        std::vector<float> data(n * 18);
+        const auto& nr = mesh.normals();
+        const auto& tg = mesh.tangents();
+        const auto& uv = mesh.uv();
+        const auto& uv2 = mesh.uv2();
+        const auto& col = mesh.colors();
+        for (size_t i = 0; i < n; ++i) {
+            float* d = &data[i * 18];
+            const Vector3& p = mesh.vertices()[i];
+            d[0] = p.x, d[1] = p.y, d[2] = p.z;
+            if (i < nr.size()) d[3] = nr[i].x, d[4] = nr[i].y, d[5] = nr[i].z;
+            if (i < tg.size()) d[6] = tg[i].x, d[7] = tg[i].y, d[8] = tg[i].z, d[9] = tg[i].w;
+            if (i < uv.size()) d[10] = uv[i].x, d[11] = uv[i].y;
+            if (i < uv2.size()) d[12] = uv2[i].x, d[13] = uv2[i].y;
+            if (i < col.size()) {
+                d[14] = col[i].r, d[15] = col[i].g, d[16] = col[i].b, d[17] = col[i].a;
+            } else {
+                d[14] = d[15] = d[16] = d[17] = 1.0f;
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        if (n > g.vertexCapacity || n < g.vertexCapacity / 4) {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                         GL_DYNAMIC_DRAW);
+            g.vertexCapacity = static_cast<uint32_t>(n);
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+        }
+        g.vertexVersion = mesh.vertexVersion();
+    }
+    if (g.indexVersion != mesh.indexVersion()) {
+        std::vector<uint32_t> all = mesh.triangles();
+        g.subMeshes.clear();
+        uint32_t first = 0;
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
+            uint32_t count = static_cast<uint32_t>(mesh.GetTriangles(s).size());
+            g.subMeshes.push_back({first, count});
+            first += count;
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        if (all.size() > g.indexCapacity || all.size() < g.indexCapacity / 4) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 4), all.data(), GL_DYNAMIC_DRAW);
+            g.indexCapacity = static_cast<uint32_t>(all.size());
+        } else {
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(all.size() * 4), all.data());
+        }
+        g.indexVersion = mesh.indexVersion();
+    }
+}
+
+bool GLBackend::CreateTarget(RenderTexture& rt) {
+    if (!S().ready) return false;
+    auto& t = rt.target_;
+    t = std::make_unique<GpuRenderTarget>();
+    t->width = rt.width();
+    t->height = rt.height();
+    const bool cube = rt.dimension() == TextureDimension::Cube;
+    const GLenum target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    GLint internal = rt.format() == TextureFormat::RGBAFloat ? GL_RGBA16F
+                     : rt.format() == TextureFormat::RGB24   ? GL_RGB8
+                                                             : GL_RGBA8;
+    GLenum type = rt.format() == TextureFormat::RGBAFloat ? GL_FLOAT : GL_UNSIGNED_BYTE;
+    glGenTextures(1, &t->color);
+    glBindTexture(target, t->color);
+    if (cube) {
+        for (int f = 0; f < 6; ++f)
+            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, internal, t->width, t->height, 0, GL_RGBA, type, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, t->width, t->height, 0, GL_RGBA, type, nullptr);
+    }
+    if (rt.useMipMap) glGenerateMipmap(target);
+    ApplySampler(target, rt, rt.useMipMap);
+    if (rt.depth() > 0) {
+        glGenRenderbuffers(1, &t->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, rt.depth() >= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                              t->width, t->height);
+    }
+    auto makeFbo = [&](unsigned& fbo, GLenum attachTarget) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, attachTarget, t->color, 0);
+        if (t->depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->depth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    bool ok = true;
+    if (cube) {
+        for (int f = 0; f < 6; ++f) ok &= makeFbo(t->faceFbo[f], GL_TEXTURE_CUBE_MAP_POSITIVE_X + f);
+    } else {
+        ok = makeFbo(t->fbo, GL_TEXTURE_2D);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        Log::Error("RenderTexture '" + rt.name() + "': framebuffer incomplete");
+        t.reset();
+        return false;
+    }
+    return true;
+}
+
+void GLBackend::GenerateMips(RenderTexture& rt) {
+    if (!rt.target()) return;
+    GLenum target = rt.dimension() == TextureDimension::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glBindTexture(target, rt.target()->color);
+    glGenerateMipmap(target);
+}
+
+bool GLBackend::BindTarget(RenderTexture* target, int face, int& w, int& h) {
+    State& s = S();
+    if (!target && !s.windowed) target = s.screen.get();
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        w = s.screenW;
+        h = s.screenH;
+        return true;
+    }
+    if (!target->IsCreated() && !target->Create()) return false;
+    GpuRenderTarget* t = target->target();
+    unsigned fbo = target->dimension() == TextureDimension::Cube ? t->faceFbo[std::clamp(face, 0, 5)] : t->fbo;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    w = t->width;
+    h = t->height;
+    return true;
+}
+
+std::vector<Color> GLBackend::ReadPixels(RenderTexture* target, int face, int& w, int& h) {
+    std::vector<Color> out;
+    if (!S().ready || !BindTarget(target, face, w, h)) {
+        w = h = 0;
+        return out;
+    }
+    std::vector<float> px(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, px.data());
+    out.resize(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = Color(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
+    return out;
+}
+
+}  // namespace eng

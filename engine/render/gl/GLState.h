@@ -1,0 +1,80 @@
+// State shared by the GL backend's parts: the globals block, cached GL state and the helpers the
+// resource, queue and submission code share (internal to engine/render/gl).
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GLBackend.h"
+
+namespace eng {
+
+class Renderer;
+enum class BlendMode;
+enum class TextureFormat;
+
+namespace gl {
+
+constexpr int kMaxPointLights = 8;
+
+// Mirrors the std140 block every shader sees as ZelGlobals.
+struct GlobalBlock {
+    float matrixV[16], matrixP[16], matrixVP[16], matrixInvV[16];
+    float cameraPos[4], screenParams[4], time[4], ambient[4], fogColor[4], fogParams[4];
+    float sunDir[4], sunColor[4], lightCount[4];
+    float pointPos[kMaxPointLights][4];
+    float pointColor[kMaxPointLights][4];
+    float globals[Shader::kMaxGlobals][4];
+};
+
+/// One sub-mesh of one renderer with one material, as the camera queues it.
+struct DrawItem {
+    Renderer* renderer;
+    Mesh* mesh;
+    Material* material;
+    int submesh;
+    int queue;
+    float distance;
+};
+
+struct State {
+    bool ready = false;
+    unsigned ubo = 0;
+    unsigned blitVao = 0, blitVbo = 0;
+    bool windowed = false;
+    int screenW = 1280, screenH = 720;
+    std::shared_ptr<RenderTexture> screen;
+    std::shared_ptr<Material> blitMaterial;
+    RenderStats stats;
+    GlobalBlock block{};
+    // Cached GL state.
+    int blend = -1, cull = -1, zwrite = -1, ztest = -1, frontCW = -1;
+    unsigned program = 0;
+    // A camera's draw lists, kept so drawing allocates nothing once they have grown.
+    std::vector<DrawItem> opaque, transparent;
+};
+
+State& S();
+
+void CopyMatrix(float* dst, const Matrix4x4& m);
+void Copy4(float* dst, float a, float b, float c, float d);
+void SetBlend(BlendMode b);
+void SetRasterState(const Shader& sh, bool mirrored);
+void ResetStateCache();
+void UseProgram(unsigned p);
+
+
+/// Frustum planes (a, b, c, d) from a GL clip matrix; inside when a*x+b*y+c*z+d >= 0.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& vp);
+bool Visible(const std::array<Vector4, 6>& planes, const Bounds& b);
+/// The camera's draw lists: visible renderers in its layers, opaque in material order, transparent
+/// back to front. The lists are cleared first.
+void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3 eye, Vector3 camFwd,
+                std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
+
+}  // namespace gl
+}  // namespace eng

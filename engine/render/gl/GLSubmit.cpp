@@ -1,0 +1,274 @@
+// The GL backend's submission: the globals block, materials and draw calls of a camera or a blit.
+#include "engine/render/gl/GLBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/GpuTypes.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GLState.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+namespace gl {
+namespace {
+
+void FillCameraBlock(const Matrix4x4& view, const Matrix4x4& proj, Vector3 camPos, int w, int h, int cullingMask) {
+    State& s = S();
+    GlobalBlock& b = s.block;
+    CopyMatrix(b.matrixV, view);
+    CopyMatrix(b.matrixP, proj);
+    CopyMatrix(b.matrixVP, proj * view);
+    CopyMatrix(b.matrixInvV, view.inverse());
+    Copy4(b.cameraPos, camPos.x, camPos.y, camPos.z, 1);
+    Copy4(b.screenParams, static_cast<float>(w), static_cast<float>(h), 1.0f + 1.0f / w, 1.0f + 1.0f / h);
+    float t = Time::time();
+    Copy4(b.time, t / 20, t, t * 2, t * 3);
+    const Color& a = RenderSettings::ambientLight;
+    Copy4(b.ambient, a.r, a.g, a.b, a.a);
+    const Color& fc = RenderSettings::fogColor;
+    Copy4(b.fogColor, fc.r, fc.g, fc.b, fc.a);
+    float mode = !RenderSettings::fog ? 0.0f : 1.0f + static_cast<float>(RenderSettings::fogMode);
+    Copy4(b.fogParams, mode, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity);
+    Copy4(b.sunDir, 0, 0, 0, 0);
+    Copy4(b.sunColor, 0, 0, 0, 0);
+    int points = 0;
+    bool sun = false;
+    for (Light* l : Light::All()) {
+        if (!(l->gameObject() && l->isActiveAndEnabled()) || (l->cullingMask & cullingMask) == 0) continue;
+        Color c = l->color * l->intensity;
+        if (l->type == LightType::Directional) {
+            if (sun) continue;
+            sun = true;
+            Vector3 toLight = l->transform()->forward() * -1.0f;
+            Copy4(b.sunDir, toLight.x, toLight.y, toLight.z, 1);
+            Copy4(b.sunColor, c.r, c.g, c.b, 1);
+        } else if (points < kMaxPointLights) {
+            Vector3 p = l->transform()->position();
+            Copy4(b.pointPos[points], p.x, p.y, p.z, l->range);
+            Copy4(b.pointColor[points], c.r, c.g, c.b, 1);
+            ++points;
+        }
+    }
+    Copy4(b.lightCount, static_cast<float>(points), 0, 0, 0);
+    const auto& g = Shader::GlobalSlots();
+    for (size_t i = 0; i < g.size() && i < static_cast<size_t>(Shader::kMaxGlobals); ++i)
+        Copy4(b.globals[i], g[i].x, g[i].y, g[i].z, g[i].w);
+    glBindBuffer(GL_UNIFORM_BUFFER, s.ubo);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(GlobalBlock), &b);
+}
+
+void BindTexture(int unit, Texture* t, bool cube) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    unsigned name = t ? GLBackend::TextureName(*t) : 0;
+    if (!name && !cube) name = GLBackend::TextureName(*Texture2D::whiteTexture());
+    glBindTexture(cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, name);
+}
+
+void ApplyMaterial(const ShaderProgram& prog, const Material& mat, const MaterialPropertyBlock* block) {
+    const MaterialProperties& mp = mat.properties();
+    for (const auto& u : prog.uniforms) {
+        const ShaderProperty& sp = *u.prop;
+        switch (sp.kind) {
+            case PropertyKind::Float: {
+                const float* f = block ? block->FindFloat(sp.name) : nullptr;
+                if (!f) f = mp.FindFloat(sp.name);
+                float v = f ? *f : sp.defaultValue.x;
+                if (u.isInt) glUniform1i(u.location, static_cast<int>(v));
+                else glUniform1f(u.location, v);
+                break;
+            }
+            case PropertyKind::Vector: {
+                const Vector4* v = block ? block->FindVector(sp.name) : nullptr;
+                if (!v) v = mp.FindVector(sp.name);
+                Vector4 x = v ? *v : sp.defaultValue;
+                if (sp.glslType == "vec4") glUniform4f(u.location, x.x, x.y, x.z, x.w);
+                else if (sp.glslType == "vec3") glUniform3f(u.location, x.x, x.y, x.z);
+                else if (sp.glslType == "vec2") glUniform2f(u.location, x.x, x.y);
+                break;
+            }
+            case PropertyKind::VectorArray: {
+                const auto* a = block ? block->FindArray(sp.name) : nullptr;
+                if (!a) a = mp.FindArray(sp.name);
+                if (a && !a->empty() && sp.glslType == "vec4")
+                    glUniform4fv(u.location, static_cast<GLsizei>(std::min<size_t>(a->size(), sp.arraySize)),
+                                 &(*a)[0].x);
+                break;
+            }
+            case PropertyKind::Texture: {
+                const auto* t = block ? block->FindTexture(sp.name) : nullptr;
+                if (!t) t = mp.FindTexture(sp.name);
+                Texture* tex = t ? t->get() : nullptr;
+                if (!tex && !u.cube) {
+                    tex = sp.defaultTexture == "black" ? Texture2D::blackTexture().get() : Texture2D::whiteTexture().get();
+                }
+                BindTexture(u.unit, tex, u.cube);
+                if (u.stLocation >= 0) {
+                    const Vector4* st = block ? block->FindVector(sp.name + "_ST") : nullptr;
+                    if (!st) st = mp.FindVector(sp.name + "_ST");
+                    Vector4 x = st ? *st : Vector4(1, 1, 0, 0);
+                    glUniform4f(u.stLocation, x.x, x.y, x.z, x.w);
+                }
+                if (u.texelLocation >= 0 && tex) {
+                    glUniform4f(u.texelLocation, 1.0f / tex->width(), 1.0f / tex->height(),
+                                static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+                }
+                break;
+            }
+        }
+    }
+    for (const auto& u : prog.globalTextures) BindTexture(u.unit, Shader::GetGlobalTexture(u.name).get(), u.cube);
+}
+
+void DrawItems(std::vector<DrawItem>& items, bool mirrored) {
+    State& s = S();
+    const Material* lastMat = nullptr;
+    const Renderer* lastRenderer = nullptr;
+    for (const DrawItem& it : items) {
+        Shader* sh = it.material->shader();
+        ShaderProgram* prog = GLBackend::Program(*sh, it.material);
+        if (!prog) continue;
+        GLBackend::UploadMesh(*it.mesh);
+        const GpuMesh& g = *it.mesh->gpu();
+        if (it.submesh >= static_cast<int>(g.subMeshes.size())) continue;
+        const auto& range = g.subMeshes[static_cast<size_t>(it.submesh)];
+        if (range.count == 0) continue;
+        SetRasterState(*sh, mirrored);
+        bool newProgram = s.program != prog->program;
+        UseProgram(prog->program);
+        const MaterialPropertyBlock& block = it.renderer->propertyBlock();
+        bool hasBlock = !block.empty();
+        if (newProgram || lastMat != it.material || hasBlock || lastRenderer != it.renderer) {
+            ApplyMaterial(*prog, *it.material, hasBlock ? &block : nullptr);
+            lastMat = it.material;
+        }
+        if (lastRenderer != it.renderer || newProgram) {
+            const Matrix4x4 m = it.renderer->drawMatrix();
+            if (prog->locObjectToWorld >= 0) glUniformMatrix4fv(prog->locObjectToWorld, 1, GL_FALSE, m.m);
+            if (prog->locWorldToObject >= 0) glUniformMatrix4fv(prog->locWorldToObject, 1, GL_FALSE, m.inverse().m);
+            lastRenderer = it.renderer;
+        }
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4));
+        ++s.stats.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+// View for a cube face looking along GL's face axis, with GL's face orientation.
+Matrix4x4 CubeFaceView(int face, Vector3 eye, bool& mirrored) {
+    static const Vector3 fwd[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    static const Vector3 right[6] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}};
+    static const Vector3 up[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    const Vector3 &f = fwd[face], &r = right[face], &u = up[face];
+    mirrored = Vector3::Dot(Vector3::Cross(u, f), r) < 0;
+    Matrix4x4 v = Matrix4x4::identity;
+    v(0, 0) = r.x, v(0, 1) = r.y, v(0, 2) = r.z, v(0, 3) = -Vector3::Dot(r, eye);
+    v(1, 0) = u.x, v(1, 1) = u.y, v(1, 2) = u.z, v(1, 3) = -Vector3::Dot(u, eye);
+    v(2, 0) = f.x, v(2, 1) = f.y, v(2, 2) = f.z, v(2, 3) = -Vector3::Dot(f, eye);
+    return v;
+}
+
+}  // namespace
+}  // namespace gl
+
+using namespace gl;
+
+void GLBackend::RenderCamera(Camera& cam, RenderTexture* target, int face) {
+    State& s = S();
+    if (!s.ready) return;
+    int tw = 0, th = 0;
+    if (!BindTarget(target, face, tw, th)) return;
+    ++s.stats.cameras;
+    Rect r = cam.rect;
+    int vx = static_cast<int>(r.x * tw), vy = static_cast<int>(r.y * th);
+    int vw = std::max(1, static_cast<int>(r.width * tw)), vh = std::max(1, static_cast<int>(r.height * th));
+    bool cubeFace = face >= 0;
+    if (cubeFace) vx = vy = 0, vw = tw, vh = th;
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+        const Color& c = cam.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glDepthMask(GL_TRUE);
+        s.zwrite = 1;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == CameraClearFlags::Depth) {
+        glDepthMask(GL_TRUE);
+        s.zwrite = 1;
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    Vector3 eye = cam.transform()->position();
+    bool mirrored = false;
+    Matrix4x4 view, proj;
+    if (cubeFace) {
+        view = CubeFaceView(face, eye, mirrored);
+        proj = Matrix4x4::Perspective(90.0f, 1.0f, cam.nearClipPlane, cam.farClipPlane);
+    } else {
+        view = cam.worldToCameraMatrix();
+        proj = cam.projectionMatrix();
+    }
+    FillCameraBlock(view, proj, eye, vw, vh, cam.cullingMask);
+    const auto planes = FrustumPlanes(proj * view);
+    Vector3 camFwd(view(2, 0), view(2, 1), view(2, 2));
+
+    std::vector<DrawItem>& opaque = s.opaque;
+    std::vector<DrawItem>& transparent = s.transparent;
+    QueueDraws(cam, planes, eye, camFwd, opaque, transparent);
+    DrawItems(opaque, mirrored);
+    DrawItems(transparent, mirrored);
+    if (target && target->useMipMap && target->autoGenerateMips) GenerateMips(*target);
+}
+
+void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
+    State& s = S();
+    if (!s.ready) return;
+    if (!mat) {
+        if (!s.blitMaterial) s.blitMaterial = Material::Create("Blit");
+        mat = s.blitMaterial.get();
+    }
+    if (!mat->shader()) return;
+    int w = 0, h = 0;
+    if (!BindTarget(dst, 0, w, h)) return;
+    glViewport(0, 0, w, h);
+    FillCameraBlock(Matrix4x4::identity, Matrix4x4::identity, Vector3(), w, h, -1);
+    ShaderProgram* prog = Program(*mat->shader(), mat);
+    if (!prog) return;
+    UseProgram(prog->program);
+    MaterialPropertyBlock block;
+    if (src) block.SetTexture("_MainTex", std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, src));
+    ApplyMaterial(*prog, *mat, src ? &block : nullptr);
+    if (prog->locObjectToWorld >= 0) glUniformMatrix4fv(prog->locObjectToWorld, 1, GL_FALSE, Matrix4x4::identity.m);
+    if (prog->locWorldToObject >= 0) glUniformMatrix4fv(prog->locWorldToObject, 1, GL_FALSE, Matrix4x4::identity.m);
+    SetBlend(mat->shader()->blend());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    s.cull = -1;
+    glBindVertexArray(s.blitVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    ++s.stats.drawCalls;
+    if (dst && dst->useMipMap && dst->autoGenerateMips) GenerateMips(*dst);
+}
+
+}  // namespace eng

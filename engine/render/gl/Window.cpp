@@ -1,0 +1,130 @@
+#include "engine/render/gl/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <thread>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+Window* gCurrent = nullptr;
+
+// Sees every event as SDL queues it, whoever polls the queue (the input service does).
+int EventWatch(void* user, SDL_Event* e) {
+    auto* w = static_cast<Window*>(user);
+    if (e->type == SDL_WINDOWEVENT &&
+        (e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e->window.event == SDL_WINDOWEVENT_RESIZED)) {
+        w->RefreshSize();
+    }
+    return 0;
+}
+
+}  // namespace
+
+Window::~Window() { Close(); }
+
+Window* Window::current() { return gCurrent; }
+
+bool Window::Open(const std::string& title, int width, int height, bool resizable) {
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
+    if (!window_) {
+        error_ = std::string("SDL window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    glContext_ = SDL_GL_CreateContext(window_);
+    if (!glContext_) {
+        error_ = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, glContext_);
+    SDL_AddEventWatch(EventWatch, this);
+    RefreshSize();
+    gCurrent = this;
+    nextFrame_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+void Window::Close() {
+    if (!window_) return;
+    SDL_DelEventWatch(EventWatch, this);
+    if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
+    glContext_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Window::RefreshSize() {
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
+
+void Window::SetSize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    RefreshSize();
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = fullscreen;
+    }
+    RefreshSize();
+}
+
+float Window::dpi() const {
+    float ddpi = 0;
+    if (window_ && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0) {
+        return ddpi;
+    }
+    return 96.0f;
+}
+
+void Window::Present(int vSyncCount, int targetFrameRate) {
+    if (!window_) return;
+    int interval = vSyncCount > 0 ? (vSyncCount > 1 ? 2 : 1) : 0;
+    if (interval != swapInterval_) {
+        if (SDL_GL_SetSwapInterval(interval) != 0 && interval == 2) SDL_GL_SetSwapInterval(1);
+        swapInterval_ = interval;
+    }
+    SDL_GL_SwapWindow(window_);
+    if (interval == 0 && targetFrameRate > 0) {
+        using clock = std::chrono::steady_clock;
+        auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        nextFrame_ += frame;
+        auto now = clock::now();
+        if (nextFrame_ > now) {
+            std::this_thread::sleep_until(nextFrame_);
+        } else if (now - nextFrame_ > frame * 4) {
+            nextFrame_ = now;  // fell far behind (a load, a breakpoint): don't race to catch up
+        }
+    }
+}
+
+}  // namespace eng
