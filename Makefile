@@ -4,7 +4,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench setup build asan-unit clean
+.PHONY: play test bench setup build asan-unit fuzz fuzz-build fuzz-replay clean
 
 setup:
 	@bash scripts/setup
@@ -26,6 +26,19 @@ asan-unit: setup
 	cmake --preset asan >/dev/null
 	cmake --build build/asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -L unit -j $(JOBS) --output-on-failure --timeout 900
+
+# Fuzz targets (clang, ASan + UBSan): `make fuzz` fuzzes each for FUZZ_SECONDS from its seeds;
+# `make fuzz-replay` runs every seed and regression input once.
+FUZZ_SECONDS ?= 60
+fuzz-build: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	bash fuzz/run fuzz $(FUZZ_SECONDS)
+
+fuzz-replay: fuzz-build
+	bash fuzz/run replay
 
 bench: setup build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target benches

@@ -1,0 +1,21 @@
+// Scene and template JSON placed as objects with every registered component's fields.
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "engine/scene/Template.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    zelfuzz::Init();
+    auto j = nlohmann::json::parse(zelfuzz::Text(data, size), nullptr, false, true);
+    if (j.is_discarded()) return 0;
+    eng::EngineOptions o;
+    o.headless = true;
+    eng::Engine::Init(o);
+    if (j.is_object() && j.contains("objects") && j["objects"].is_array()) {
+        for (const auto& node : j["objects"]) eng::TemplateLoader::Build(node, nullptr, "fuzz");
+    } else {
+        eng::TemplateLoader::Build(j, nullptr, "fuzz");
+    }
+    eng::Engine::Shutdown();
+    return 0;
+}
