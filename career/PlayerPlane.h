@@ -1,0 +1,36 @@
+// An aircraft the player owns, as the flight side reads it: its upgrade levels, the chosen loadout and
+// its paint. The career keeps the records; a flying aircraft body links to one through a shared handle.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class PlaneColorSetup;
+namespace eng {
+class Material;
+}
+
+class PlayerPlane : public std::enable_shared_from_this<PlayerPlane> {
+public:
+    static constexpr int maxUpgrade = 5;
+
+    /// Id of the aircraft template under "PLAYER_PLANES/".
+    std::string templateID;
+    /// Upgrade levels 0-5 by slot; none for a plane without an upgrade list.
+    std::optional<std::array<int32_t, 6>> upgrades;
+    /// The chosen loadout handed to the bays.
+    int32_t loadoutID = 0;
+    /// The custom paint scheme, or none.
+    std::shared_ptr<PlaneColorSetup> colorSetup;
+    /// Colour scheme id; -1 for the model's own.
+    int32_t colorID = -1;
+    /// The paint material generated from `colorSetup` at the first painting, or none.
+    std::shared_ptr<eng::Material> decalMaterial;
+    /// The player's default plane.
+    bool isDefaultPlane = false;
+
+    /// The level of upgrade slot 0-5; 0 without an upgrade list or for another slot.
+    int GetUpgrade(int slot) const;
+};

@@ -1,0 +1,27 @@
+// The player's steering of the running mission. For now the flown aircraft and the crash flag that the
+// aircraft body reports; the flight group, control loop, weapon modes and HUD come with the steering work.
+#pragma once
+#include "engine/scene/Component.h"
+
+class PlaneBody;
+
+class PlaneSteering : public eng::Component {
+    ZEL_COMPONENT(PlaneSteering, eng::Component)
+public:
+    static inline eng::Handle<PlaneSteering> instance;
+
+    /// The aircraft the player flies.
+    eng::Handle<PlaneBody> plane;
+    /// The flown aircraft crashed into the ground or an object.
+    bool planeCrashedGroundOrHull = false;
+
+    /// The flown aircraft, or none (also when no steering exists).
+    static PlaneBody* GetPlane();
+    /// Sets the crash flag; nothing without a steering component.
+    static void OnPlaneCrashedGroundOrHull();
+    /// Takes `p` over as the flown aircraft, telling the old and the new one.
+    void SetPlane(PlaneBody* p);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
