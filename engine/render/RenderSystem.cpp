@@ -140,6 +140,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
 void RenderSystem::Present() {
     State& s = S();
     if (s.window) s.window->Present(Application::vSyncCount, Application::targetFrameRate);
+    else GLBackend::FinishFrame();
 }
 
 std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() {
@@ -147,6 +148,7 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() {
     int w = 0, h = 0;
     std::vector<Color> px = GLBackend::ReadPixels(GLBackend::offscreenScreen(), -1, w, h);
     if (px.empty()) return nullptr;
+    for (Color& c : px) c.a = 1;  // what the window shows: its alpha never shows through
     auto tex = Object::New<Texture2D>(w, h, TextureFormat::RGBA32, false);
     tex->SetPixels(px);
     return tex;

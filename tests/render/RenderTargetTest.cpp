@@ -126,6 +126,36 @@ TEST_F(RenderTest, ScreenCaptureWritesPng) {
     EXPECT_FALSE(RenderSystem::CaptureScreenshot("/nonexistent-dir/x.png"));
 }
 
+// The screen is what a window shows: opaque black before the first frame and without a camera, and
+// never transparent where a camera's background is.
+TEST_F(RenderTest, TheScreenIsOpaqueBlackWithoutACameraAndNeverTransparent) {
+    auto everyPixel = [](const Texture2D& shot, Color want) {
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7) {
+                const Color c = shot.GetPixel(x, y);
+                if (!Near(c, want) || std::fabs(c.a - want.a) > 0.01f)
+                    return ::testing::AssertionFailure() << "alpha " << c.a << ", " << Near(c, want).message() << " at " << x << "," << y;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    RenderSystem::SetScreenSize(kSize + 8, kSize);  // a new screen, nothing drawn yet
+    auto shot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(everyPixel(*shot, Color(0, 0, 0, 1)));
+
+    auto* cam = MakeCamera({0, 0, -2}, Color(1, 0, 0, 1));
+    Engine::RunFrame();
+    cam->backgroundColor = Color(0, 0, 1, 0);
+    Engine::RunFrame();
+    EXPECT_TRUE(everyPixel(*RenderSystem::CaptureScreen(), Color(0, 0, 1, 1)));
+    // Without a camera the last frame's picture does not stay.
+    Object::Destroy(cam->gameObject());
+    Engine::RunFrame();
+    Engine::RunFrame();
+    EXPECT_TRUE(everyPixel(*RenderSystem::CaptureScreen(), Color(0, 0, 0, 1)));
+    RenderSystem::SetScreenSize(kSize, kSize);
+}
+
 TEST_F(RenderTest, ShaderFallbackVariantFollowsGlobalLod) {
     MakeCamera({0, 0, -2});
     auto* point = GameObject::Create("Point")->AddComponent<Light>();

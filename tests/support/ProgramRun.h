@@ -1,5 +1,6 @@
 // Runs the game program for an end-to-end test, in a data folder of its own, and collects its output.
 #pragma once
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -12,23 +13,27 @@ namespace zeltest {
 struct ProgramRun {
     int code = -1;  // exit code, -1 when it did not exit normally
     std::string output;
+    long peakKb = 0;  // the largest resident size (KiB) of any program this test process has run yet
 };
 
-/// `args` are the program's arguments as typed on a shell command line.
-inline ProgramRun RunProgram(const std::string& args) {
+/// `args` are the program's arguments as typed on a shell command line; `prefix` goes before the
+/// program (environment settings such as "DISPLAY=:5", or "env -u DISPLAY").
+inline ProgramRun RunProgram(const std::string& args, const std::string& prefix = "") {
     ProgramRun r;
     char dir[] = "/tmp/zel-e2e-XXXXXX";
     if (!mkdtemp(dir)) {
         r.output = "cannot make a data folder";
         return r;
     }
-    const std::string cmd = std::string("ZELVANITH_DATA_DIR=") + dir + " \"" + ZEL_PROGRAM + "\" " + args + " 2>&1";
+    const std::string cmd = std::string("ZELVANITH_DATA_DIR=") + dir + " " + prefix + " \"" + ZEL_PROGRAM + "\" " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf;
     while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    rusage usage{};
+    if (getrusage(RUSAGE_CHILDREN, &usage) == 0) r.peakKb = usage.ru_maxrss;
     std::system((std::string("rm -rf ") + dir).c_str());
     return r;
 }

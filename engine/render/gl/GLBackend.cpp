@@ -106,6 +106,18 @@ void UseProgram(unsigned p) {
     }
 }
 
+// Opaque black, as a window shows before anything is drawn (the screen is never transparent).
+void ClearScreen() {
+    State& s = S();
+    int w = 0, h = 0;
+    if (!s.ready || !GLBackend::BindTarget(nullptr, -1, w, h)) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    s.zwrite = 1;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace gl
 
 using namespace gl;
@@ -160,6 +172,11 @@ void GLBackend::Shutdown() {
 void GLBackend::BeginFrame() {
     GpuTrash::Flush();
     S().stats = RenderStats{};
+    ClearScreen();
+}
+
+void GLBackend::FinishFrame() {
+    if (S().ready) glFinish();
 }
 
 void GLBackend::SetScreen(bool windowed, int width, int height) {
@@ -170,6 +187,7 @@ void GLBackend::SetScreen(bool windowed, int width, int height) {
     if (!windowed && (!s.screen || s.screen->width() != s.screenW || s.screen->height() != s.screenH)) {
         s.screen = Object::New<RenderTexture>(s.screenW, s.screenH, 24);
         s.screen->SetName("Screen");
+        ClearScreen();  // a capture before the first frame shows what a new window does
     }
 }
 

@@ -31,8 +31,11 @@ public:
     static void Shutdown();
     static bool ready();
 
-    /// Start of each frame's rendering: deletes queued GL objects.
+    /// Start of each frame's rendering: deletes queued GL objects and clears the screen to opaque black.
     static void BeginFrame();
+    /// End of an offscreen frame: waits until it is drawn, as a window's swap would, so frames don't
+    /// pile up queued and their time is the drawing's.
+    static void FinishFrame();
 
     /// Draws what the camera sees into target (none: the screen); face >= 0 for a cube face.
     static void RenderCamera(Camera& cam, RenderTexture* target, int face);
