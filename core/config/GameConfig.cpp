@@ -1,6 +1,7 @@
 #include "core/config/GameConfig.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"

@@ -1,5 +1,7 @@
 #include "core/stores/SaveWrapper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -10,6 +12,8 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
 #include "online/CloudSave_Utils.h"
+
+std::optional<nlohmann::json> SaveWrapper::jsonSave;
 
 ZEL_REGISTER(SaveWrapper) {}
 

@@ -2,7 +2,7 @@
 // the Steam build, where every key lives in one JSON object stored under "saveGame" and written in
 // batches (3 s of game time after a change, on disable, on each scene load, and on Save).
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -11,7 +11,7 @@
 class SaveWrapper : public eng::Component {
     ZEL_COMPONENT(SaveWrapper, eng::Component)
 public:
-    static inline std::optional<nlohmann::json> jsonSave;
+    static std::optional<nlohmann::json> jsonSave;
     static inline bool saveChanged = false;
     /// Game time when the current change was first noticed; 0: not yet.
     static inline float saveChangedTime = 0;

@@ -1,11 +1,53 @@
 #include "engine/scene/Reflect.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Resources.h"
 
 namespace eng {
 
 namespace detail {
-float JsonFloat(const nlohmann::json& j, size_t i, float def) {
+
+bool JsonBool(const nlohmann::json& j, bool& out) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number()) out = j.get<double>() != 0;
+    else return false;
+    return true;
+}
+
+bool JsonInteger(const nlohmann::json& j, long long& out) {
+    if (!j.is_number()) return false;
+    out = j.get<long long>();
+    return true;
+}
+
+bool JsonNumber(const nlohmann::json& j, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return true;
+}
+
+const std::string* JsonString(const nlohmann::json& j) { return j.get_ptr<const std::string*>(); }
+
+bool JsonArraySize(const nlohmann::json& j, size_t& size) {
+    if (!j.is_array()) return false;
+    size = j.size();
+    return true;
+}
+
+const nlohmann::json& JsonAt(const nlohmann::json& j, size_t i) { return j[i]; }
+
+bool JsonIsObject(const nlohmann::json& j) { return j.is_object(); }
+
+const nlohmann::json* JsonFind(const nlohmann::json& j, const std::string& name) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(name);
+    return it == j.end() ? nullptr : &*it;
+}
+
+namespace {
+
+float JsonFloat(const nlohmann::json& j, size_t i, float def = 0) {
     if (j.is_array()) {
         if (i < j.size() && j[i].is_number()) return j[i].get<float>();
         return def;
@@ -22,6 +64,55 @@ float JsonFloat(const nlohmann::json& j, size_t i, float def) {
     if (j.is_number() && i == 0) return j.get<float>();
     return def;
 }
+
+}  // namespace
+
+void ReadValue(const nlohmann::json& j, Vector2& out) { out = Vector2(JsonFloat(j, 0), JsonFloat(j, 1)); }
+
+void ReadValue(const nlohmann::json& j, Vector2Int& out) {
+    out = Vector2Int(static_cast<int>(JsonFloat(j, 0)), static_cast<int>(JsonFloat(j, 1)));
+}
+
+void ReadValue(const nlohmann::json& j, Vector3& out) { out = Vector3(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2)); }
+
+void ReadValue(const nlohmann::json& j, Vector4& out) {
+    out = Vector4(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
+}
+
+void ReadValue(const nlohmann::json& j, Quaternion& out) {
+    if (j.is_array() && j.size() == 4) out = Quaternion(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
+    else out = Quaternion::Euler(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2));
+}
+
+void ReadValue(const nlohmann::json& j, Color& out) {
+    if (j.is_string()) {
+        Color c;
+        if (Color::TryParseHtmlString(j.get<std::string>(), c)) out = c;
+    } else {
+        out = Color(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3, 1));
+    }
+}
+
+void ReadValue(const nlohmann::json& j, Rect& out) { out = Rect(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3)); }
+
+void ReadValue(const nlohmann::json& j, Bounds& out) {
+    if (j.is_object() && j.contains("center") && j.contains("size")) {
+        Vector3 c, s;
+        ReadValue(j["center"], c);
+        ReadValue(j["size"], s);
+        out = Bounds(c, s);
+    }
+}
+
+void ReadValue(const nlohmann::json& j, AnimationCurve& out) {
+    // [[time, value, inTangent, outTangent], ...] or {"keys": [...]}
+    const nlohmann::json& keys = j.is_object() && j.contains("keys") ? j["keys"] : j;
+    AnimationCurve c;
+    if (keys.is_array())
+        for (const auto& k : keys) c.AddKey(Keyframe(JsonFloat(k, 0), JsonFloat(k, 1), JsonFloat(k, 2), JsonFloat(k, 3)));
+    out = c;
+}
+
 }  // namespace detail
 
 GameObject* LoadContext::ResolveObjectPath(const std::string& path) const {

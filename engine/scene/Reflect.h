@@ -8,7 +8,7 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -84,12 +84,42 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using type = T; };
 
 namespace detail {
 
-float JsonFloat(const nlohmann::json& j, size_t i, float def = 0);
+// Reading scene data without the JSON library in every source: each asks one question of a node
+// (implemented in Reflect.cpp). A node of the wrong kind answers no and leaves the value alone.
+bool JsonBool(const nlohmann::json& j, bool& out);
+bool JsonInteger(const nlohmann::json& j, long long& out);
+bool JsonNumber(const nlohmann::json& j, double& out);
+/// The text of a string node, else none.
+const std::string* JsonString(const nlohmann::json& j);
+/// The element count of an array node; false for any other kind.
+bool JsonArraySize(const nlohmann::json& j, size_t& size);
+const nlohmann::json& JsonAt(const nlohmann::json& j, size_t i);
+bool JsonIsObject(const nlohmann::json& j);
+/// The member of an object node by name, else none.
+const nlohmann::json* JsonFind(const nlohmann::json& j, const std::string& name);
+
+void ReadValue(const nlohmann::json& j, Vector2& out);
+void ReadValue(const nlohmann::json& j, Vector2Int& out);
+void ReadValue(const nlohmann::json& j, Vector3& out);
+void ReadValue(const nlohmann::json& j, Vector4& out);
+void ReadValue(const nlohmann::json& j, Quaternion& out);
+void ReadValue(const nlohmann::json& j, Color& out);
+void ReadValue(const nlohmann::json& j, Rect& out);
+void ReadValue(const nlohmann::json& j, Bounds& out);
+void ReadValue(const nlohmann::json& j, AnimationCurve& out);
+
+template <class T>
+constexpr bool kIsValueType = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector2Int> ||
+                              std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                              std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
+                              std::is_same_v<T, Rect> || std::is_same_v<T, Bounds> ||
+                              std::is_same_v<T, AnimationCurve>;
 
 template <class T>
 T* ResolveRef(const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_string() || ctx.readAsData) return nullptr;
-    const std::string s = j.get<std::string>();
+    const std::string* text = JsonString(j);
+    if (!text || ctx.readAsData) return nullptr;
+    const std::string& s = *text;
     if (s.empty()) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) {
         return ctx.ResolveObjectPath(s);
@@ -110,81 +140,44 @@ T* ResolveRef(const nlohmann::json& j, LoadContext& ctx) {
 /// Reads one field value from scene data. Unknown shapes log an error and leave the default.
 template <class T>
 void ReadField(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    using detail::JsonFloat;
     if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number()) out = j.get<double>() != 0;
+        detail::JsonBool(j, out);
     } else if constexpr (std::is_enum_v<T>) {
-        if (j.is_number()) out = static_cast<T>(j.get<long long>());
-    } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number()) out = static_cast<T>(j.get<double>());
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) out = static_cast<T>(j.get<double>());
+        if (long long v; detail::JsonInteger(j, v)) out = static_cast<T>(v);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if (double v; detail::JsonNumber(j, v)) out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string()) out = j.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Vector2>) {
-        out = Vector2(JsonFloat(j, 0), JsonFloat(j, 1));
-    } else if constexpr (std::is_same_v<T, Vector2Int>) {
-        out = Vector2Int(static_cast<int>(JsonFloat(j, 0)), static_cast<int>(JsonFloat(j, 1)));
-    } else if constexpr (std::is_same_v<T, Vector3>) {
-        out = Vector3(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2));
-    } else if constexpr (std::is_same_v<T, Vector4>) {
-        out = Vector4(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
-    } else if constexpr (std::is_same_v<T, Quaternion>) {
-        if (j.is_array() && j.size() == 4) out = Quaternion(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
-        else out = Quaternion::Euler(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2));
-    } else if constexpr (std::is_same_v<T, Color>) {
-        if (j.is_string()) {
-            Color c;
-            if (Color::TryParseHtmlString(j.get<std::string>(), c)) out = c;
-        } else {
-            out = Color(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3, 1));
-        }
-    } else if constexpr (std::is_same_v<T, Rect>) {
-        out = Rect(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2), JsonFloat(j, 3));
-    } else if constexpr (std::is_same_v<T, Bounds>) {
-        if (j.is_object() && j.contains("center") && j.contains("size")) {
-            Vector3 c, s;
-            ReadField(j["center"], c, ctx);
-            ReadField(j["size"], s, ctx);
-            out = Bounds(c, s);
-        }
-    } else if constexpr (std::is_same_v<T, AnimationCurve>) {
-        // [[time, value, inTangent, outTangent], ...] or {"keys": [...]}
-        const nlohmann::json& keys = j.is_object() && j.contains("keys") ? j["keys"] : j;
-        AnimationCurve c;
-        if (keys.is_array())
-            for (const auto& k : keys)
-                c.AddKey(Keyframe(JsonFloat(k, 0), JsonFloat(k, 1), JsonFloat(k, 2), JsonFloat(k, 3)));
-        out = c;
+        if (const std::string* v = detail::JsonString(j)) out = *v;
+    } else if constexpr (detail::kIsValueType<T>) {
+        detail::ReadValue(j, out);
     } else if constexpr (IsVector<T>::value) {
         out.clear();
-        if (j.is_array()) {
-            out.resize(j.size());
-            for (size_t i = 0; i < j.size(); ++i) ReadField(j[i], out[i], ctx);
+        if (size_t n = 0; detail::JsonArraySize(j, n)) {
+            out.resize(n);
+            for (size_t i = 0; i < n; ++i) ReadField(detail::JsonAt(j, i), out[i], ctx);
         }
     } else if constexpr (IsArray<T>::value) {
-        if (j.is_array())
-            for (size_t i = 0; i < j.size() && i < out.size(); ++i) ReadField(j[i], out[i], ctx);
+        if (size_t n = 0; detail::JsonArraySize(j, n))
+            for (size_t i = 0; i < n && i < out.size(); ++i) ReadField(detail::JsonAt(j, i), out[i], ctx);
     } else if constexpr (IsHandle<T>::value) {
         using U = typename IsHandle<T>::type;
         if constexpr (std::is_same_v<U, GameObject> || std::is_base_of_v<Component, U>) {
             out = Handle<U>(detail::ResolveRef<U>(j, ctx));
         } else {
-            if (j.is_string() && !j.get<std::string>().empty()) {
-                auto res = std::dynamic_pointer_cast<U>(LoadResourceForField(j.get<std::string>(), typeid(U)));
+            const std::string* path = detail::JsonString(j);
+            if (path && !path->empty()) {
+                auto res = std::dynamic_pointer_cast<U>(LoadResourceForField(*path, typeid(U)));
                 out = Handle<U>(res);
             }
         }
     } else if constexpr (IsSharedPtr<T>::value) {
         using U = typename IsSharedPtr<T>::type;
-        if (j.is_string() && !j.get<std::string>().empty())
-            out = std::dynamic_pointer_cast<U>(LoadResourceForField(j.get<std::string>(), typeid(U)));
+        const std::string* path = detail::JsonString(j);
+        if (path && !path->empty()) out = std::dynamic_pointer_cast<U>(LoadResourceForField(*path, typeid(U)));
     } else if constexpr (std::is_class_v<T>) {
-        if (!j.is_object()) return;
+        if (!detail::JsonIsObject(j)) return;
         for (const auto& e : RecordFields<T>::Get()) {
-            auto it = j.find(e.name);
-            if (it != j.end()) e.read(out, *it, ctx);
+            if (const nlohmann::json* v = detail::JsonFind(j, e.name)) e.read(out, *v, ctx);
         }
     }
 }
@@ -206,10 +199,7 @@ void CopyField(T& dst, const T& src, LoadContext& ctx) {
             dst = src;
         }
     } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsSharedPtr<T>::value &&
-                         !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
-                         !std::is_same_v<T, Vector2Int> && !std::is_same_v<T, Quaternion> &&
-                         !std::is_same_v<T, Color> && !std::is_same_v<T, Rect> && !std::is_same_v<T, Bounds> &&
-                         !std::is_same_v<T, AnimationCurve>) {
+                         !detail::kIsValueType<T>) {
         if (RecordFields<T>::Get().empty()) {
             if constexpr (std::is_copy_assignable_v<T>) dst = src;
         } else {

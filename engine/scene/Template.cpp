@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
@@ -76,7 +77,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject*
             return nullptr;
         }
         st.nested.push_back(nested);
-        go = BuildNode(nested->data, parent, nullptr, st);
+        go = BuildNode(nested->data(), parent, nullptr, st);
         if (!go) {
             --st.depth;
             return nullptr;
@@ -153,8 +154,14 @@ GameObject* TemplateLoader::Build(const nlohmann::json& node, Transform* parent,
 
 void TemplateLoader::RegisterModelExpander(ModelExpander fn) { Expander() = std::move(fn); }
 
+Template::Template() : data_(std::make_unique<nlohmann::json>()) {}
+Template::~Template() = default;
+
+const nlohmann::json& Template::data() const { return *data_; }
+void Template::SetData(nlohmann::json data) { *data_ = std::move(data); }
+
 GameObject* Template::Instantiate(Transform* parent) const {
-    return TemplateLoader::Build(data, parent, path);
+    return TemplateLoader::Build(*data_, parent, path);
 }
 
 GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
@@ -164,6 +171,7 @@ GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rot
 }
 
 std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
+    const nlohmann::json& data = *data_;
     const auto comps = data.find("components");
     if (comps == data.end() || !comps->is_array()) return nullptr;
     for (const auto& cj : *comps) {
@@ -202,7 +210,7 @@ const bool templateLoaderRegistered = [] {
         if (!in) return nullptr;
         auto t = std::make_shared<Template>();
         try {
-            t->data = nlohmann::json::parse(in, nullptr, true, true);
+            t->SetData(nlohmann::json::parse(in, nullptr, true, true));
         } catch (const std::exception& e) {
             Log::Error("Template " + full + " is not valid JSON: " + e.what());
             return nullptr;

@@ -7,7 +7,7 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -16,7 +16,11 @@ namespace eng {
 
 class Template : public Object {
 public:
-    nlohmann::json data;
+    Template();
+    ~Template() override;
+    /// The stored tree (a null node until loaded).
+    const nlohmann::json& data() const;
+    void SetData(nlohmann::json data);
     std::string path;
 
     /// Places a copy in the loaded scene under `parent`.
@@ -40,6 +44,9 @@ public:
         auto t = Load(path);
         return t ? t->Read<T>() : nullptr;
     }
+
+private:
+    std::unique_ptr<nlohmann::json> data_;
 };
 
 class TemplateLoader {

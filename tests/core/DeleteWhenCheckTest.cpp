@@ -1,6 +1,8 @@
 // Deletion at start by an option, by the player's nation and by the owning hull's side.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "career/Player.h"
 #include "combat/Hull.h"
 #include "core/conditions/DeleteIfNotNation.h"

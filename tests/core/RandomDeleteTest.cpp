@@ -1,6 +1,8 @@
 // Random deletion: the keep chance from the career's townAADeleteMul, and deleting all children.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/conditions/DeleteRandomChildren.h"
 #include "core/conditions/RandomDelete.h"
 #include "engine/math/Random.h"

@@ -1,6 +1,8 @@
 // A list of transforms spun about their own axis at one speed drawn at start.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "core/motion/RotateByAxisExt.h"

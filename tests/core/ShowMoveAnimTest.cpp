@@ -1,6 +1,8 @@
 // Small animation components: slide-in, wobble timing, billboard scale and icon hiding, side mirroring.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "core/config/MUI_data.h"

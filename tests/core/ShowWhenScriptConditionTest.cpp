@@ -2,6 +2,8 @@
 // periodic check, deletion at creation, nested conditions and hide-at-start anchors.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "career/Player.h"

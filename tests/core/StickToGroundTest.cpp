@@ -1,6 +1,8 @@
 // Placement aids: ground snap three frames after start, moving the parent to a handle, copying a pose.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
 #include "core/casts/InitiateLayerMasks.h"

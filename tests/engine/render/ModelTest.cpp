@@ -1,6 +1,8 @@
 // glTF models expand into scene objects with node names and hierarchy kept (no GL).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"

@@ -1,6 +1,8 @@
 // Templates placed with internal references, read as data, cloned live; refused and missing paths.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "SceneTestSupport.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
