@@ -16,8 +16,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "online/CloudSave_UserSession.h"
-#include "ui/MUI_Screen.h"
-#include "ui/MUI_setup_Scaler.h"
+#include "ui/layout/MUI_Screen.h"
+#include "ui/layout/MUI_setup_Scaler.h"
 #include "world/ColorSetup.h"
 
 using namespace eng;

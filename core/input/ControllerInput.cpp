@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Template.h"
-#include "ui/MUI_Input.h"
+#include "ui/input/MUI_Input.h"
 
 using eng::ControllerType;
 

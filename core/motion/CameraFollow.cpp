@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "ui/MUI_Input.h"
+#include "ui/input/MUI_Input.h"
 
 using namespace eng;
 

@@ -13,6 +13,11 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+/// How the device is held; a desktop always reports Unknown.
+enum class DeviceOrientation { Unknown = 0, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+/// The orientation the screen is drawn in.
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 struct Touch {
     int fingerId = 0;
     /// Pixels, origin bottom left.
@@ -52,6 +57,7 @@ public:
 
     /// Device acceleration in g; zero where there is no accelerometer.
     static Vector3 acceleration();
+    static DeviceOrientation deviceOrientation();
     /// The window has the keyboard focus (always true headless).
     static bool focused();
 };
@@ -80,6 +86,9 @@ public:
     static void SetSafeArea(const Rect& area);
     /// Back to following the screen size.
     static void ClearSafeArea();
+    /// A desktop window keeps its orientation; the value asked for is kept and answered.
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation o);
 };
 
 }  // namespace eng

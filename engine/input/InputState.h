@@ -17,7 +17,7 @@ namespace eng {
 struct InputEvent {
     enum Type {
         KeyChange, TextIn, MouseMove, MouseButton, MouseWheel, TouchBegin, TouchMove, TouchEnd, TouchCancel,
-        Accel, FocusChange, PadAdd, PadRemove, PadButton, PadAxis
+        Accel, Orientation, FocusChange, PadAdd, PadRemove, PadButton, PadAxis
     };
     Type type = KeyChange;
     KeyCode key = KeyCode::None;
@@ -61,6 +61,8 @@ struct InputState {
     std::map<int64_t, int> sdlFingerIds;
     bool touchSupported = false;
     Vector3 acceleration;
+    DeviceOrientation deviceOrientation = DeviceOrientation::Unknown;
+    ScreenOrientation screenOrientation = ScreenOrientation::LandscapeLeft;
     void* accelSensor = nullptr;
     bool focused = true;
 

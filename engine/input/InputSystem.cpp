@@ -408,6 +408,7 @@ void InputState::Apply(const InputEvent& e) {
             }
             break;
         case InputEvent::Accel: acceleration = e.accel; break;
+        case InputEvent::Orientation: deviceOrientation = static_cast<DeviceOrientation>(e.button); break;
         case InputEvent::FocusChange:
             if (focused != e.down) {
                 focused = e.down;
@@ -523,6 +524,8 @@ void InputSystem::Reset() {
     for (int b = 0; b < InputState::kMouseButtons; ++b) st.mouseHeld[b] = st.mouseDown[b] = st.mouseUp[b] = false;
     st.scroll = Vector2();
     st.acceleration = Vector3();
+    st.deviceOrientation = DeviceOrientation::Unknown;
+    st.screenOrientation = ScreenOrientation::LandscapeLeft;
     st.focused = true;
     // Controllers still plugged in are announced again by the next poll.
     if (gSdlControllers) {
@@ -659,6 +662,12 @@ void ScriptedInput::SetAcceleration(Vector3 g) {
     e.accel = g;
     S().scripted.push_back(e);
 }
+void ScriptedInput::SetDeviceOrientation(DeviceOrientation o) {
+    InputEvent e;
+    e.type = InputEvent::Orientation;
+    e.button = static_cast<int>(o);
+    S().scripted.push_back(e);
+}
 void ScriptedInput::SetFocus(bool f) { S().scripted.push_back(InputEvent::Focus(f)); }
 
 int ScriptedInput::AddGamepad(GamepadKind kind, const std::string& name, int motors) {
@@ -725,6 +734,7 @@ Touch Input::GetTouch(int i) {
 const std::vector<Touch>& Input::touches() { return S().touches; }
 bool Input::touchSupported() { return S().touchSupported; }
 Vector3 Input::acceleration() { return S().acceleration; }
+DeviceOrientation Input::deviceOrientation() { return S().deviceOrientation; }
 bool Input::focused() { return S().focused; }
 
 CursorLockMode Cursor::lockState() { return S().lockMode; }
@@ -756,5 +766,7 @@ void Screen::SetSafeArea(const Rect& r) {
     S().safeAreaSet = true;
 }
 void Screen::ClearSafeArea() { S().safeAreaSet = false; }
+ScreenOrientation Screen::orientation() { return S().screenOrientation; }
+void Screen::SetOrientation(ScreenOrientation o) { S().screenOrientation = o; }
 
 }  // namespace eng

@@ -23,6 +23,7 @@ public:
     static void TouchEnd(int fingerId);
     static void TouchCancel(int fingerId);
     static void SetAcceleration(Vector3 g);
+    static void SetDeviceOrientation(DeviceOrientation o);
     static void SetFocus(bool focused);
     /// Connects a scripted controller; answers its id (it appears at the next poll).
     static int AddGamepad(GamepadKind kind, const std::string& name = "Scripted Gamepad", int motors = 2);

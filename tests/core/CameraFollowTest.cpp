@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "support/SceneTestSupport.h"
-#include "ui/MUI_Input.h"
+#include "ui/input/MUI_Input.h"
 
 using namespace eng;
 

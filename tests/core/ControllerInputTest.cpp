@@ -17,7 +17,7 @@
 #include "engine/scene/Reflect.h"
 #include "support/SceneTestSupport.h"
 #include "support/TempDataFolder.h"
-#include "ui/MUI_Input.h"
+#include "ui/input/MUI_Input.h"
 
 using eng::GamepadAxis;
 using eng::GamepadButton;

@@ -19,7 +19,7 @@
 #include "online/CloudSave_UserSession.h"
 #include "support/SceneTestSupport.h"
 #include "support/TempDataFolder.h"
-#include "ui/MUI_setup_Scaler.h"
+#include "ui/layout/MUI_setup_Scaler.h"
 #include "world/ColorSetup.h"
 
 using namespace eng;

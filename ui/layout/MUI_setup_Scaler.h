@@ -1,10 +1,11 @@
-// The UI kit's screen scaler. For now its test-resolution statics, which the developer screenshot
-// tools read and write; the scaling itself comes with the UI kit.
+// Shrinks a screen's UI root on physically tall screens and in portrait, and publishes the factor as
+// the UI scale (MUI_data::scale). Also holds the test resolutions the screenshot tool steps through.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 class MUI_setup_Scaler : public eng::Component {
@@ -19,6 +20,16 @@ public:
         bool PC = false;
         std::string screenshotName;
     };
+
+    /// Physical screen height from which the UI is scaled down.
+    static constexpr float maxScreenHeightInMM = 90;
+
+    /// Scale at creation rather than at start.
+    bool updateOnAwake = true;
+    /// The unscaled local scale; zero: taken from the object at the first update.
+    eng::Vector3 myScale;
+    int oldH = 0;
+    int oldW = 0;
 
     static inline std::vector<TestResolutionConfig> testResolutions = {
         {2688, 1242, 458, false, "iOS_6.5-Inch_2688x1242"},
@@ -36,4 +47,14 @@ public:
     /// Divisor of the test resolution and multiplier of screenshots; 1 normally.
     static inline int32_t testResolutionDownscale = 1;
     static inline std::vector<std::string> testScreenshotLanguages = {"en"};
+
+    /// The UI scale for a screen: 90 mm / its height in mm (40..150 mm; 0 dpi counts as 150 mm)
+    /// from 90 mm up, times 0.75 when the screen is at least as high as wide.
+    static float ScaleFor(int width, int height, float dpi);
+    /// Recomputes the UI scale and applies it to the object.
+    void UpdateScale();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 };
