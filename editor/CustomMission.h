@@ -2,7 +2,15 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Vector3.h"
+#include "world/terrain/eTerrainH.h"
+
 class CustomMission {
 public:
     std::string name;
+    /// num means the mission stores its own height scales in customTerrainHeight.
+    eTerrainH terrainHeightType = eTerrainH::plain;
+    /// Seed of the three height draws.
+    int terrainHeightRSeed = 0;
+    eng::Vector3 customTerrainHeight;
 };

@@ -1,9 +1,16 @@
 // The mission generator's static state: which mission is prepared and where it came from.
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/CustomMission.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "missions/eBiome.h"
+#include "world/terrain/eTerrainH.h"
 
 class MissionGenerator : public eng::Component {
     ZEL_COMPONENT(MissionGenerator, eng::Component)
@@ -18,6 +25,24 @@ public:
     static inline bool nightMission = false;
     /// (finished missions - 1) / 20 as a whole number, set when the squadrons are generated; 0 until then.
     static inline float townAADeleteMul = 0;
+
+    /// Terrain height type and biome of the mission area.
+    static inline eTerrainH hType = eTerrainH::mountains;
+    static inline eBiome areaBiome = eBiome::england;
+    /// The biome's forest resource, loaded on first request.
+    static inline std::shared_ptr<eng::Template> forestPrefab;
+    /// Resource names under "MISSIONS/" by biome: forests and ground material carriers.
+    static inline const std::array<std::string, 5> forestP = {"FOREST_SUMMER", "FOREST_SUMMER", "FOREST_PALMS",
+                                                              "FOREST_WINTER", "FOREST_DESERT"};
+    static inline const std::array<std::string, 5> missionMat = {"MATERIALS_ENGLAND", "MATERIALS_EUROPE",
+                                                                 "MATERIALS_PACIFIC", "MATERIALS_WINTER",
+                                                                 "MATERIALS_AFRICA"};
+
+    /// The forest resource of the area's biome.
+    static std::shared_ptr<eng::Template> GetForestPrefab();
+    /// Places the biome's material carrier (under the current location, when there is one) and
+    /// returns its renderer's materials: ground, shore, water, rail, road.
+    static std::vector<std::shared_ptr<eng::Material>> GetMissionMaterials();
 
     /// Prepares the career's first mission.
     void InitFirstMission();

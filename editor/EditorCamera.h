@@ -1,0 +1,13 @@
+// The mission editor's free camera. For now its instance: world rendering views through it when no
+// flight camera exists.
+#pragma once
+#include "engine/scene/Component.h"
+
+class EditorCamera : public eng::Component {
+    ZEL_COMPONENT(EditorCamera, eng::Component)
+public:
+    static inline eng::Handle<EditorCamera> instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
