@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     eng::EngineOptions eo;
     eo.headless = opts->headless;
     eo.fixedFrameLength = opts->headless ? 1.0f / 60.0f : 0.0f;
+    eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
     eng::InputSystem::Init();
     const eng::RenderMode mode = !opts->headless ? eng::RenderMode::Window

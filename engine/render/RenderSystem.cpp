@@ -139,7 +139,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
 
 void RenderSystem::Present() {
     State& s = S();
-    if (s.window) s.window->Present(Application::vSyncCount, Application::targetFrameRate);
+    if (s.window) s.window->Present(Application::vSyncCount);
     else GLBackend::FinishFrame();
 }
 

@@ -39,7 +39,7 @@ public:
     static void RenderFrame();
     /// Draws one camera into its target now.
     static void RenderCamera(Camera& cam);
-    /// Shows the frame (window) with vSyncCount and targetFrameRate; offscreen, waits until it is drawn.
+    /// Shows the frame (window) with vSyncCount; offscreen, waits until it is drawn.
     static void Present();
 
     /// What the screen shows now (none with the null backend).

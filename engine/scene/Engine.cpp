@@ -29,6 +29,7 @@ struct EngineState {
     int nextHook = 1;
     float nextFrameLength = -1;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextFrame{};  // when the next paced frame may start
 };
 
 EngineState& E() {
@@ -97,13 +98,21 @@ static float TakeFrameLength() {
 }
 
 static void PaceFrame() {
-    // With a window its presentation paces frames; a headless run on the real clock is capped here.
     EngineState& e = E();
-    if (!Application::isHeadless || e.options.fixedFrameLength > 0 || Application::targetFrameRate <= 0) return;
     using namespace std::chrono;
-    const auto target = duration<double>(1.0 / Application::targetFrameRate);
-    const auto elapsed = steady_clock::now() - e.lastFrame;
-    if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+    const int rate = Application::targetFrameRate;
+    if (!e.options.paced || rate <= 0) {
+        e.nextFrame = {};
+        return;
+    }
+    const auto frame = duration_cast<steady_clock::duration>(duration<double>(1.0 / rate));
+    const auto now = steady_clock::now();
+    e.nextFrame = e.nextFrame == steady_clock::time_point{} ? now + frame : e.nextFrame + frame;
+    if (e.nextFrame > now) {
+        std::this_thread::sleep_until(e.nextFrame);
+    } else if (now - e.nextFrame > frame * 4) {
+        e.nextFrame = now;  // fell far behind (a load, a breakpoint): don't race to catch up
+    }
 }
 
 void Engine::RunFrame() {

@@ -25,6 +25,10 @@ struct EngineOptions {
     bool headless = true;
     /// Frame length in seconds for deterministic headless runs; 0 uses the real clock.
     float fixedFrameLength = 1.0f / 60.0f;
+    /// Holds frames to Application::targetFrameRate: for a window (its vertical sync may have no
+    /// effect: software GL, virtual displays) and a run that goes on until it quits. Runs of a counted
+    /// number of frames (tests, tools) go as fast as they can.
+    bool paced = false;
 };
 
 class Engine {
@@ -55,7 +59,7 @@ public:
 /// Facts and switches of the running program.
 class Application {
 public:
-    /// Frame-rate cap (-1 or 0: none); the window's frame pacing honours it.
+    /// Frame-rate cap (-1 or 0: none); paced runs (EngineOptions::paced) honour it.
     static inline int targetFrameRate = -1;
     /// Vertical sync count (0 off, 1 every refresh, 2 every second refresh).
     static inline int vSyncCount = 1;

@@ -1,6 +1,7 @@
 // The program from the start scene: the desktop command line is read and the start sequence moves on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "ProgramRun.h"
@@ -32,6 +33,20 @@ TEST(StartUp, BadArgumentsExitWithAMessage) {
         EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A headless run that goes on until it ends (here: a script's quit) holds the frame rate, as a window does.
+TEST(StartUp, HeadlessWithoutAFrameCountHoldsTheFrameRate) {
+    const auto start = std::chrono::steady_clock::now();
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless -fps 20 --script \"" + std::string(ZEL_SOURCE_DIR) +
+                                                      "/tests/e2e/quit_after_40_frames.zscript\"");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_GE(seconds, 1.5) << "40 frames in " << seconds << " s";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -59,7 +58,6 @@ bool Window::Open(const std::string& title, int width, int height, bool resizabl
     SDL_AddEventWatch(EventWatch, this);
     RefreshSize();
     gCurrent = this;
-    nextFrame_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -106,7 +104,7 @@ float Window::dpi() const {
     return 96.0f;
 }
 
-void Window::Present(int vSyncCount, int targetFrameRate) {
+void Window::Present(int vSyncCount) {
     if (!window_) return;
     int interval = vSyncCount > 0 ? (vSyncCount > 1 ? 2 : 1) : 0;
     if (interval != swapInterval_) {
@@ -114,17 +112,6 @@ void Window::Present(int vSyncCount, int targetFrameRate) {
         swapInterval_ = interval;
     }
     SDL_GL_SwapWindow(window_);
-    if (interval == 0 && targetFrameRate > 0) {
-        using clock = std::chrono::steady_clock;
-        auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
-        nextFrame_ += frame;
-        auto now = clock::now();
-        if (nextFrame_ > now) {
-            std::this_thread::sleep_until(nextFrame_);
-        } else if (now - nextFrame_ > frame * 4) {
-            nextFrame_ = now;  // fell far behind (a load, a breakpoint): don't race to catch up
-        }
-    }
 }
 
 }  // namespace eng

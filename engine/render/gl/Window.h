@@ -1,6 +1,5 @@
 // The game window: SDL2 with an OpenGL 3.3 core context, resizable, vertical sync and frame-rate cap.
 #pragma once
-#include <chrono>
 #include <string>
 
 struct SDL_Window;
@@ -31,9 +30,8 @@ public:
     /// Screen dots per inch (96 when the display doesn't say).
     float dpi() const;
 
-    /// Swaps buffers, applying vSyncCount (0: off) and, without vertical sync, the frame-rate cap
-    /// (targetFrameRate <= 0: uncapped).
-    void Present(int vSyncCount, int targetFrameRate);
+    /// Swaps buffers with vSyncCount (0: off); the frame loop holds the frame-rate cap.
+    void Present(int vSyncCount);
     /// Re-reads the drawable size; called from the SDL event watch on resizes.
     void RefreshSize();
 
@@ -47,7 +45,6 @@ private:
     int width_ = 0, height_ = 0;
     int swapInterval_ = -100;
     bool fullscreen_ = false;
-    std::chrono::steady_clock::time_point nextFrame_{};
     std::string error_;
 };
 
