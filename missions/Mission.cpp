@@ -20,6 +20,10 @@ void Mission::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
+void Mission::IncreaseKillCount() {
+    if (Mission* m = instance.get()) ++m->killCount;
+}
+
 void Mission::Condition_IsCommunityMode(ShowWhenScriptConditionResult& r) { r.ret = Player::communityMode; }
 
 void Mission::Condition_IsNotCommunityMode(ShowWhenScriptConditionResult& r) { r.ret = !Player::communityMode; }

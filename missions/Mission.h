@@ -1,7 +1,9 @@
-// The in-flight mission runtime. For now the switch `on`, the instance, the community-mode conditions
-// and the cast service, which runs while a mission scene is loaded; the mission logic comes with the
-// missions subsystem.
+// The in-flight mission runtime. For now the switch `on`, the instance, the community-mode conditions,
+// the kill count and the cast service, which runs while a mission scene is loaded; the mission logic
+// comes with the missions subsystem.
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 struct ShowWhenScriptConditionResult;
@@ -12,6 +14,11 @@ public:
     /// True while a mission's flight scene runs.
     static inline bool on = false;
     static inline eng::Handle<Mission> instance;
+    /// Enemy hulls the player's projectiles destroyed in this mission.
+    int32_t killCount = 0;
+
+    /// Adds one to the running mission's kill count; nothing without a mission.
+    static void IncreaseKillCount();
 
     /// Condition receivers: whether a community campaign is played, and its negation.
     void Condition_IsCommunityMode(ShowWhenScriptConditionResult& r);
