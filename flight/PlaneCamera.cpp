@@ -12,6 +12,15 @@ bool PlaneCamera::ViewerPosition(eng::Vector3& out) {
     return true;
 }
 
+void PlaneCamera::Shake(int level) {
+    if (PlaneCamera* c = instance.get(); c && level > c->shake + 1) c->shake = level;
+}
+
+bool PlaneCamera::IsMissileView() {
+    PlaneCamera* c = instance.get();
+    return c && c->missileView;
+}
+
 void PlaneCamera::Awake() {
     instance = eng::Handle<PlaneCamera>(this);
     t = eng::Handle<eng::Transform>(transform());

@@ -1,5 +1,6 @@
-// The flight camera rig. For now only its static viewer transform `t`, which sound distances and other
-// viewer-relative code read; the chase camera itself comes with the flight work.
+// The flight camera rig. For now its static viewer transform `t`, which sound distances and other
+// viewer-relative code read, its shake level and its missile-view switch; the chase camera itself comes
+// with the flight work.
 #pragma once
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -13,8 +14,17 @@ public:
     static inline eng::Handle<eng::Transform> t;
     static inline eng::Handle<PlaneCamera> instance;
 
+    /// Current shake level (0 = still).
+    int shake = 0;
+    /// The camera follows a launched missile or gliding bomb.
+    bool missileView = false;
+
     /// The viewer's position; false (and `out` untouched) while there is no viewer.
     static bool ViewerPosition(eng::Vector3& out);
+    /// Raises the shake to `level` when it exceeds the current level by at least two.
+    static void Shake(int level);
+    /// Whether the camera follows a missile; false without a camera.
+    static bool IsMissileView();
 
     void Awake() override;
     void OnDestroy() override;
