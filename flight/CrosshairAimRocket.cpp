@@ -1,0 +1,5 @@
+#include "flight/CrosshairAimRocket.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(CrosshairAimRocket) {}

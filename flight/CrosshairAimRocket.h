@@ -1,0 +1,15 @@
+// The rocket and missile lock sight. For now its static lock target, which the flares read; the lock
+// cadence and its drawing come with the sights.
+#pragma once
+#include "engine/scene/Component.h"
+
+class Hull;
+
+class CrosshairAimRocket : public eng::Component {
+    ZEL_COMPONENT(CrosshairAimRocket, eng::Component)
+public:
+    /// The current lock target; none while nothing is locked.
+    static inline eng::Handle<Hull> aimTarget;
+
+    static Hull* GetTarget() { return aimTarget.get(); }
+};
