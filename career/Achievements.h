@@ -1,0 +1,21 @@
+// The career's achievements. For now the counters of destroyed enemies by kind that the hull feeds;
+// the achievement list, its rewards and its save come with the career work.
+#pragma once
+#include <cstdint>
+
+class Hull;
+
+class Achievements {
+public:
+    static inline int32_t destroyedFighters = 0;
+    static inline int32_t destroyedBombers = 0;
+    /// Helicopters and aircraft marked round.
+    static inline int32_t destroyedOtherAircraft = 0;
+    static inline int32_t destroyedShips = 0;
+    /// Vehicles and parked aircraft.
+    static inline int32_t destroyedVehicles = 0;
+    static inline int32_t destroyedBuildings = 0;
+
+    /// Counts one destroyed enemy by the hull's kind; drones and bridges count nowhere.
+    static void HullDestroyed(Hull* h);
+};
