@@ -10,6 +10,4 @@ class CrosshairAimRocket : public eng::Component {
 public:
     /// The current lock target; none while nothing is locked.
     static inline eng::Handle<Hull> aimTarget;
-
-    static Hull* GetTarget() { return aimTarget.get(); }
 };
