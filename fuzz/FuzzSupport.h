@@ -12,7 +12,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Log.h"
+#include "engine/base/Log.h"
 
 namespace zelfuzz {
 

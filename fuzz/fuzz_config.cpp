@@ -1,6 +1,6 @@
 // The downloaded or stored game config: "key=value" lines, read as texts, integers, floats, flags.
 #include "FuzzSupport.h"
-#include "core/GameConfig.h"
+#include "core/config/GameConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();

@@ -1,6 +1,6 @@
 // Language files ("tKey = text" lines, downloaded or built in) and the texts formatted from them.
 #include "FuzzSupport.h"
-#include "core/Trl.h"
+#include "core/localization/Trl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();

@@ -1,6 +1,6 @@
 // The options text kept in the plain store (switches "|" sliders), as read back at start.
 #include "FuzzSupport.h"
-#include "core/MUI_data.h"
+#include "core/config/MUI_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();

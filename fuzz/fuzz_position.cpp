@@ -1,6 +1,6 @@
 // Positions stored as short base-62 texts.
 #include "FuzzSupport.h"
-#include "core/Vector3Save.h"
+#include "core/stores/Vector3Save.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();

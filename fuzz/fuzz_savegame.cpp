@@ -1,7 +1,7 @@
 // The one-object player save ("saveGame", the Steam build's JSON), read, changed and written back.
 #include "FuzzSupport.h"
-#include "core/Platform.h"
-#include "core/SaveWrapper.h"
+#include "core/platform/Platform.h"
+#include "core/stores/SaveWrapper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
