@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/render/Model.h"
+#include "engine/scene/GameObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();
@@ -20,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    (void)eng::Model::LoadFile(path);
+    if (auto model = eng::Model::LoadFile(path)) {
+        eng::EngineOptions o;
+        o.headless = true;
+        eng::Engine::Init(o);
+        eng::Model::Build(*model, eng::GameObject::Create("Fuzz")->transform());
+        eng::Engine::Shutdown();
+    }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "engine/render/Model.h"
 
+// Built without stb_image, as in StbImpl.cpp: images go through ImageDecoder.
+#define TINYGLTF_NO_STB_IMAGE
 #include <tiny_gltf.h>
 
 #include <map>
 
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -17,6 +20,16 @@
 
 namespace eng {
 namespace {
+
+// Whether `count` elements of `elem` bytes, `stride` apart from offset `a` + `b`, lie inside `size`
+// bytes. Offsets and counts come from the file, so nothing here may wrap.
+bool InBuffer(size_t a, size_t b, size_t stride, size_t count, size_t elem, size_t size) {
+    if (a > size || b > size - a) return false;
+    const size_t start = a + b;
+    if (count == 0) return true;
+    if (elem > size - start) return false;
+    return stride == 0 || count - 1 <= (size - start - elem) / stride;
+}
 
 // Reads accessor elements as floats (normalised integers scaled to 0..1).
 template <int N>
@@ -31,8 +44,9 @@ bool ReadFloats(const tinygltf::Model& m, int accessorIndex, std::vector<std::ar
     const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(acc.componentType));
     if (comps <= 0 || csize <= 0) return false;
     const size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(comps * csize);
+    if (!InBuffer(view.byteOffset, acc.byteOffset, stride, acc.count, static_cast<size_t>(comps * csize), buf.data.size()))
+        return false;
     const size_t start = view.byteOffset + acc.byteOffset;
-    if (acc.count > 0 && start + stride * (acc.count - 1) + static_cast<size_t>(comps * csize) > buf.data.size()) return false;
     out.assign(acc.count, {});
     for (size_t i = 0; i < acc.count; ++i) {
         const unsigned char* p = buf.data.data() + start + stride * i;
@@ -58,6 +72,7 @@ bool ReadFloats(const tinygltf::Model& m, int accessorIndex, std::vector<std::ar
 }
 
 bool ReadIndices(const tinygltf::Model& m, int accessorIndex, std::vector<uint32_t>& out) {
+    if (accessorIndex < 0 || accessorIndex >= static_cast<int>(m.accessors.size())) return false;
     const auto& acc = m.accessors[static_cast<size_t>(accessorIndex)];
     if (acc.bufferView < 0 || acc.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
     const auto& view = m.bufferViews[static_cast<size_t>(acc.bufferView)];
@@ -66,8 +81,9 @@ bool ReadIndices(const tinygltf::Model& m, int accessorIndex, std::vector<uint32
     const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(acc.componentType));
     if (csize <= 0) return false;
     const size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(csize);
+    if (!InBuffer(view.byteOffset, acc.byteOffset, stride, acc.count, static_cast<size_t>(csize), buf.data.size()))
+        return false;
     const size_t start = view.byteOffset + acc.byteOffset;
-    if (acc.count > 0 && start + stride * (acc.count - 1) + static_cast<size_t>(csize) > buf.data.size()) return false;
     out.resize(acc.count);
     for (size_t i = 0; i < acc.count; ++i) {
         const unsigned char* p = buf.data.data() + start + stride * i;
@@ -109,10 +125,47 @@ std::map<std::string, std::shared_ptr<ModelData>>& Cache() {
     return c;
 }
 
-}  // namespace
+// Images inside or beside a model: PNG or JPEG through the same decoder as every texture. One that
+// can't be read leaves its material without a texture; the model still loads.
+bool LoadGltfImage(tinygltf::Image* image, const int index, std::string*, std::string*, int, int,
+                   const unsigned char* bytes, int size, void* user) {
+    ImageDecoder::Image img;
+    std::string why;
+    if (!ImageDecoder::Decode(bytes, size > 0 ? static_cast<size_t>(size) : 0, img, why, false)) {
+        Log::Error("Model " + *static_cast<const std::string*>(user) + ": image " + std::to_string(index) + ": " + why);
+        return true;
+    }
+    image->width = img.width;
+    image->height = img.height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    const auto* p = reinterpret_cast<const unsigned char*>(img.texels.data());
+    image->image.assign(p, p + img.texels.size() * 4);
+    return true;
+}
 
-std::shared_ptr<ModelData> Model::LoadFile(const std::string& fullPath) {
+// Whether every node reachable from the roots is reached once: a node listed twice, or under two
+// parents, would be built again for each path, exponentially often.
+bool NodesFormTree(const ModelData& data, std::string& why) {
+    std::vector<bool> seen(data.nodes.size(), false);
+    std::vector<int> todo(data.roots.begin(), data.roots.end());
+    while (!todo.empty()) {
+        const int n = todo.back();
+        todo.pop_back();
+        if (seen[static_cast<size_t>(n)]) {
+            why = "node " + std::to_string(n) + " is reached more than once; the nodes must form a tree";
+            return false;
+        }
+        seen[static_cast<size_t>(n)] = true;
+        for (int c : data.nodes[static_cast<size_t>(n)].children) todo.push_back(c);
+    }
+    return true;
+}
+
+std::shared_ptr<ModelData> LoadGltf(const std::string& fullPath) {
     tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(&LoadGltfImage, const_cast<std::string*>(&fullPath));
     tinygltf::Model m;
     std::string err, warn;
     bool binary = fullPath.size() > 4 && fullPath.compare(fullPath.size() - 4, 4, ".glb") == 0;
@@ -250,7 +303,23 @@ std::shared_ptr<ModelData> Model::LoadFile(const std::string& fullPath) {
         for (size_t i = 0; i < isChild.size(); ++i)
             if (!isChild[i]) data->roots.push_back(static_cast<int>(i));
     }
+    std::string why;
+    if (!NodesFormTree(*data, why)) {
+        Log::Error("Model " + fullPath + ": " + why);
+        return nullptr;
+    }
     return data;
+}
+
+}  // namespace
+
+std::shared_ptr<ModelData> Model::LoadFile(const std::string& fullPath) {
+    try {
+        return LoadGltf(fullPath);
+    } catch (const std::exception& e) {  // a size or count in the file no allocation can meet
+        Log::Error("Model " + fullPath + ": cannot be read: " + e.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<ModelData> Model::Load(const std::string& path) {
@@ -290,10 +359,14 @@ void BuildNode(const ModelData& data, int index, Transform* parent, int depth) {
 
 }  // namespace
 
+void Model::Build(const ModelData& data, Transform* parent) {
+    for (int r : data.roots) BuildNode(data, r, parent, 0);
+}
+
 bool Model::Expand(const std::string& path, GameObject* into) {
     auto data = Load(path);
     if (!data || !into) return false;
-    for (int r : data->roots) BuildNode(*data, r, into->transform(), 0);
+    Build(*data, into->transform());
     return true;
 }
 
@@ -302,7 +375,7 @@ GameObject* Model::Instantiate(const std::string& path, Transform* parent) {
     if (!data) return nullptr;
     std::string stem = path.substr(path.find_last_of('/') + 1);
     GameObject* root = GameObject::Create(stem, parent);
-    for (int r : data->roots) BuildNode(*data, r, root->transform(), 0);
+    Build(*data, root->transform());
     return root;
 }
 

@@ -39,6 +39,8 @@ public:
     static std::shared_ptr<ModelData> LoadFile(const std::string& fullPath);
     /// A model resource by path ("MODELS/x"), cached.
     static std::shared_ptr<ModelData> Load(const std::string& path);
+    /// Builds a loaded model's nodes under `parent`.
+    static void Build(const ModelData& data, Transform* parent);
     /// Builds the model's nodes as children of `into`; false when the model is missing.
     static bool Expand(const std::string& path, GameObject* into);
     /// A new object named after the model holding its nodes, under `parent`; none when missing.

@@ -1,6 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ImageDecoder.h"
 
 namespace eng {
 
@@ -28,7 +28,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<size_t>(y) * width_ + x];
+    return At(Index(x, y));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -39,7 +39,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    auto at = [&](int x, int y) { return pixels_[static_cast<size_t>(wrap(y, height_)) * width_ + wrap(x, width_)]; };
+    auto at = [&](int x, int y) { return At(Index(wrap(x, width_), wrap(y, height_))); };
     Color a = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     Color b = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
     return Color::LerpUnclamped(a, b, ty);
@@ -47,21 +47,37 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    ToFloatTexels();
+    pixels_[Index(x, y)] = c;
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return pixels_; }
+void Texture2D::ToFloatTexels() {
+    if (image_.empty()) return;
+    pixels_.resize(image_.size());
+    for (size_t i = 0; i < image_.size(); ++i) pixels_[i] = static_cast<Color>(image_[i]);
+    image_ = std::vector<Color32>();
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    if (image_.empty()) return pixels_;
+    std::vector<Color> out(image_.size());
+    for (size_t i = 0; i < image_.size(); ++i) out[i] = static_cast<Color>(image_[i]);
+    return out;
+}
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
-    if (colors.size() != pixels_.size()) {
+    const size_t count = static_cast<size_t>(width_) * height_;
+    if (colors.size() != count) {
         Log::Error("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for " +
-                   std::to_string(pixels_.size()) + " texels");
+                   std::to_string(count) + " texels");
         return;
     }
+    image_ = std::vector<Color32>();
     pixels_ = colors;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    if (!image_.empty()) return image_;
     std::vector<Color32> out;
     out.reserve(pixels_.size());
     for (const Color& c : pixels_) out.push_back(Color32(c));
@@ -69,8 +85,12 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    if (colors.size() != pixels_.size()) {
+    if (colors.size() != static_cast<size_t>(width_) * height_) {
         Log::Error("Texture2D.SetPixels32: wrong texel count");
+        return;
+    }
+    if (!image_.empty()) {
+        image_ = colors;
         return;
     }
     for (size_t i = 0; i < colors.size(); ++i) pixels_[i] = static_cast<Color>(colors[i]);
@@ -83,37 +103,35 @@ void Texture2D::Apply(bool updateMipmaps) {
 void Texture2D::Resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    image_ = std::vector<Color32>();
     pixels_.assign(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0));
     ++version_;
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
-    int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load_thread(1);  // our texel rows run bottom-up
-    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
-    if (!data) {
-        Log::Error(std::string("Texture2D.LoadImage: not an image (") + stbi_failure_reason() + ")");
+    ImageDecoder::Image img;
+    std::string why;
+    if (!ImageDecoder::Decode(bytes.data(), bytes.size(), img, why)) {
+        Log::Error("Texture2D.LoadImage: not an image (" + why + ")");
         return false;
     }
-    width_ = w;
-    height_ = h;
-    format_ = n == 4 || n == 2 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    pixels_.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        pixels_[i] = Color(data[i * 4] / 255.0f, data[i * 4 + 1] / 255.0f, data[i * 4 + 2] / 255.0f,
-                           data[i * 4 + 3] / 255.0f);
-    }
-    stbi_image_free(data);
+    width_ = img.width;
+    height_ = img.height;
+    format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    // The decoded texels are the texture's own; no float copy unless a colour is written later.
+    image_ = std::move(img.texels);
+    pixels_ = std::vector<Color>();
     ++version_;
     return true;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<uint8_t> rgba(pixels_.size() * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             // PNG rows run top-down.
-            Color32 c = Color32(pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x]);
+            const size_t i = Index(x, height_ - 1 - y);
+            Color32 c = image_.empty() ? Color32(pixels_[i]) : image_[i];
             size_t o = (static_cast<size_t>(y) * width_ + x) * 4;
             rgba[o] = c.r;
             rgba[o + 1] = c.g;

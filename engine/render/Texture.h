@@ -72,8 +72,10 @@ public:
     /// Loads a file by full path (the resource loader uses this).
     static std::shared_ptr<Texture2D> LoadFile(const std::string& fullPath);
 
-    /// Raw texels (RGBA float, bottom row first) and a change counter for the GPU copy.
+    /// Raw texels (RGBA float, bottom row first) and a change counter for the GPU copy. A texture read
+    /// from an image keeps the decoder's 8-bit texels instead (texels32), until a float colour is written.
     const std::vector<Color>& texels() const { return pixels_; }
+    const std::vector<Color32>& texels32() const { return image_; }
     uint64_t version() const { return version_; }
 
     /// 1x1 white, black and mid-grey "bump" textures used when a sampler has no texture.
@@ -83,7 +85,13 @@ public:
 private:
     TextureFormat format_ = TextureFormat::RGBA32;
     bool mipChain_ = true;
+    /// Turns decoded 8-bit texels into float ones, before a float colour is written.
+    void ToFloatTexels();
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+    Color At(size_t i) const { return image_.empty() ? pixels_[i] : static_cast<Color>(image_[i]); }
+
     std::vector<Color> pixels_;
+    std::vector<Color32> image_;
     uint64_t version_ = 1;
 };
 

@@ -258,7 +258,14 @@ unsigned GLBackend::TextureName(Texture& tex) {
         if (g.tex && g.version == v) return g.tex;
         if (!g.tex) glGenTextures(1, &g.tex);
         glBindTexture(GL_TEXTURE_2D, g.tex);
-        UploadTexels(GL_TEXTURE_2D, t2->format(), t2->width(), t2->height(), t2->texels());
+        if (!t2->texels32().empty()) {
+            // Decoded image texels go up as they are.
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, t2->format() == TextureFormat::RGB24 ? GL_RGB8 : GL_RGBA8, t2->width(),
+                         t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t2->texels32().data());
+        } else {
+            UploadTexels(GL_TEXTURE_2D, t2->format(), t2->width(), t2->height(), t2->texels());
+        }
         bool mips = t2->mipmaps() && t2->width() > 1;
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         ApplySampler(GL_TEXTURE_2D, tex, mips);

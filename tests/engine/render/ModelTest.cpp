@@ -1,6 +1,9 @@
 // glTF models expand into scene objects with node names and hierarchy kept (no GL).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -82,4 +85,50 @@ TEST_F(ModelTest, MissingOrBrokenModelsLogAndGiveNone) {
     EXPECT_EQ(data->nodes.size(), 1u);
     EXPECT_EQ(data->nodes[0].mesh, -1);
     std::remove(broken.c_str());
+}
+
+namespace {
+
+// A fault input as a .gltf file: the fuzz inputs ending in .bin carry a first byte that chose the format.
+std::string FaultModel(const std::string& name) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/") + name, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty()) << name;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bin") == 0) text.erase(0, 1);
+    const std::string path = testing::TempDir() + "fault-" + name + ".gltf";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+}  // namespace
+
+TEST_F(ModelTest, OffsetsAndCountsNearTheTopOfTheRangeAreRefusedNotWrapped) {
+    // Each has one mesh whose positions lie outside the buffer once the numbers are read without wrapping.
+    for (const char* name : {"model-byteoffset-wrap.bin", "model-viewoffset-wrap.bin", "model-count-wrap.bin", "countwrap.gltf"}) {
+        LogCapture cap;
+        auto data = Model::LoadFile(FaultModel(name));
+        ASSERT_TRUE(data) << name;
+        EXPECT_TRUE(cap.ContainsError("unreadable positions")) << name;
+        ASSERT_EQ(data->meshes.size(), 1u);
+        EXPECT_EQ(data->meshes[0]->vertexCount(), 0) << name;
+    }
+}
+
+TEST_F(ModelTest, NodesReachedTwiceAreRefused) {
+    for (const char* name : {"selfloop.gltf", "dag.gltf"}) {
+        LogCapture cap;
+        EXPECT_FALSE(Model::LoadFile(FaultModel(name))) << name;
+        EXPECT_TRUE(cap.ContainsError("is reached more than once; the nodes must form a tree")) << name;
+    }
+}
+
+TEST_F(ModelTest, EmbeddedImagesGoThroughTheImageCheck) {
+    // The image is a 16-bit PPM behind a PNG data address: the model loads, its material has no texture.
+    LogCapture cap;
+    auto data = Model::LoadFile(FaultModel("model-embedded-ppm.bin"));
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(cap.ContainsError("image 0: neither PNG nor JPEG"));
+    ASSERT_EQ(data->meshMaterials.size(), 1u);
+    ASSERT_EQ(data->meshMaterials[0].size(), 1u);
+    EXPECT_FALSE(data->meshMaterials[0][0]->GetTexture("_MainTex"));
 }
