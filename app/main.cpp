@@ -71,6 +71,13 @@ int main(int argc, char** argv) {
                                  : opts->offscreenGL ? eng::RenderMode::Offscreen
                                                      : eng::RenderMode::Null;
     eng::RenderSystem::Init(mode);
+    if (mode == eng::RenderMode::Window && eng::RenderSystem::mode() != eng::RenderMode::Window) {
+        std::fprintf(stderr, "zelvanith: cannot open a window: %s; run with --headless to go without one\n",
+                     eng::RenderSystem::windowError().c_str());
+        eng::RenderSystem::Shutdown();
+        eng::InputSystem::Shutdown();
+        return 1;
+    }
     eng::Screen::SetSize(eng::RenderSystem::screenWidth(), eng::RenderSystem::screenHeight());
     eng::Screen::SetDpi(eng::RenderSystem::dpi());
     HookScriptsToRendering();

@@ -21,6 +21,7 @@ struct State {
     std::unique_ptr<EglContext> egl;
     int renderHook = -1, presentHook = -1;
     bool frameBegun = false;
+    std::string windowError;
 };
 
 State& S() {
@@ -51,6 +52,7 @@ bool RenderSystem::Init(RenderMode mode, int width, int height, const std::strin
     s.width = std::max(1, width);
     s.height = std::max(1, height);
     bool fellBack = false;
+    s.windowError.clear();
     if (mode == RenderMode::Window) {
         s.window = std::make_unique<Window>();
         if (s.window->Open(title, s.width, s.height)) {
@@ -58,12 +60,14 @@ bool RenderSystem::Init(RenderMode mode, int width, int height, const std::strin
             s.width = s.window->width();
             s.height = s.window->height();
             if (!StartGL()) {
+                s.windowError = "no OpenGL 3.3 in the window";
                 s.window.reset();
                 mode = RenderMode::Offscreen;
                 fellBack = true;
             }
         } else {
-            Log::Error("Render: no window (" + s.window->error() + "); drawing offscreen");
+            s.windowError = s.window->error();
+            Log::Error("Render: no window (" + s.windowError + "); drawing offscreen");
             s.window.reset();
             mode = RenderMode::Offscreen;
             fellBack = true;
@@ -105,6 +109,7 @@ int RenderSystem::screenWidth() { return S().width; }
 int RenderSystem::screenHeight() { return S().height; }
 float RenderSystem::dpi() { return S().window ? S().window->dpi() : 96.0f; }
 Window* RenderSystem::window() { return S().window.get(); }
+const std::string& RenderSystem::windowError() { return S().windowError; }
 const RenderStats& RenderSystem::stats() { return GLBackend::stats(); }
 
 void RenderSystem::SetScreenSize(int width, int height) {

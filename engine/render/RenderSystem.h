@@ -34,6 +34,8 @@ public:
     /// Resizes the window, or the offscreen screen.
     static void SetScreenSize(int width, int height);
     static Window* window();
+    /// Why the last Init could not open the window it was asked for ("" when it could).
+    static const std::string& windowError();
 
     /// Draws every enabled camera by depth (the Render hook calls it).
     static void RenderFrame();

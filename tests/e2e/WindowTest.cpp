@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,27 @@ TEST(Window, TheFrameRateCapHoldsWhereVerticalSyncHasNoEffect) {
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("FPSSetup UpdateFramerate 30"), std::string::npos) << r.output;
     EXPECT_GE(seconds, 1.3) << "45 frames in " << seconds << " s";
+}
+
+TEST(Window, TheFirstSizeFitsASmallDisplay) {
+    zeltest::VirtualDisplay display(1024, 600);
+    ASSERT_TRUE(display.ok()) << display.error();
+    const zeltest::ProgramRun r = zeltest::RunProgram("--frames 3", "DISPLAY=" + display.name());
+    ASSERT_EQ(r.code, 0) << r.output;
+    int w = 0, h = 0;
+    const size_t at = r.output.find("Window: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "Window: %dx%d on a 1024x600 display", &w, &h), 2) << r.output;
+    EXPECT_LE(w, 1024);
+    EXPECT_LE(h, 600);
+    EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01) << w << "x" << h;
+}
+
+TEST(Window, WithoutADisplayTheProgramSaysSoAndStops) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--frames 30", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot open a window: no display to open a window on; run with --headless"),
+              std::string::npos) << r.output;
 }
 
 }  // namespace

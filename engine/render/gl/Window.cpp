@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -38,6 +40,22 @@ bool Window::Open(const std::string& title, int width, int height, bool resizabl
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // SDL's stand-in drivers show nothing: without a display there is no window, unless asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
+        error_ = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // A size larger than the display it opens on shrinks, keeping its shape, to leave room for the frame.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        const double scale = std::min(0.9 * usable.w / width, 0.9 * usable.h / height);
+        width = std::max(1, static_cast<int>(width * scale));
+        height = std::max(1, static_cast<int>(height * scale));
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags);
@@ -58,6 +76,11 @@ bool Window::Open(const std::string& title, int width, int height, bool resizabl
     SDL_AddEventWatch(EventWatch, this);
     RefreshSize();
     gCurrent = this;
+    SDL_DisplayMode desktop{};
+    std::string on;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0)
+        on = " on a " + std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + " display";
+    Log::Info("Window: " + std::to_string(width_) + "x" + std::to_string(height_) + on + " (" + (driver ? driver : "no driver name") + ")");
     return true;
 }
 

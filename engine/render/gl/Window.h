@@ -13,7 +13,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Opens the window and its context (current on return); false with error() when it can't.
+    /// Opens the window and its context (current on return), shrunk to fit the display when larger;
+    /// false with error() when it can't, or when there is no display to show it on.
     bool Open(const std::string& title, int width, int height, bool resizable = true);
     void Close();
     bool isOpen() const { return window_ != nullptr; }
