@@ -1,10 +1,15 @@
 // zelvanith: the game, in a window or headless for tests and tools.
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "career/Player.h"
+#include "core/platform/FPSSetup.h"
+#include "core/startup/StartApplication.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -33,6 +38,8 @@ void HookScriptsToRendering() {
         if (p.z <= 0) return std::nullopt;
         return eng::Vector2(p.x, p.y);
     });
+    // Without GL there is no screen: the runner then says that screenshots need it.
+    if (!eng::RenderSystem::hasGL()) return;
     // A relative name goes into the data folder's screenshots, never into the working folder.
     eng::ScriptRunner::SetScreenshotHook([](const std::string& file) {
         if (!file.empty() && file[0] == '/') return eng::RenderSystem::CaptureScreenshot(file);
@@ -40,6 +47,15 @@ void HookScriptsToRendering() {
         auto full = eng::DataFolder::FullPath("screenshots/" + file);
         return full && eng::RenderSystem::CaptureScreenshot(*full);
     });
+}
+
+// A run that starts in another scene than the start scene (a developer's or a test's entry) gets the
+// one-time start-up that the start scene, or the main menu, runs; and the intro gets the nation that
+// the main menu sets before it opens it.
+void StartInScene(const std::string& scene) {
+    StartApplication::InitializeInEditorOtherScene();
+    FPSSetup::Init();
+    if (scene == "Intro") Player::nation = eNation::us;
 }
 }  // namespace
 
@@ -88,11 +104,16 @@ int main(int argc, char** argv) {
                      eng::Resources::Root().c_str());
         return 2;
     }
+    if (!eng::Resources::LoadJson("scenes/" + scene)) {
+        std::fprintf(stderr, "zelvanith: the scene \"%s\" cannot be read\n", scene.c_str());
+        return 2;
+    }
     std::unique_ptr<eng::ScriptRunner> runner;
     if (!opts->script.empty()) {
         runner = std::make_unique<eng::ScriptRunner>();
         if (!runner->LoadFile(opts->script)) return 2;
     }
+    if (scene != kStartScene) StartInScene(scene);
     eng::SceneManager::LoadScene(scene);
     if (runner) runner->Start();
     eng::Engine::Run(opts->frames);
@@ -105,6 +126,7 @@ int main(int argc, char** argv) {
         }
     }
     eng::Engine::Shutdown();
+    eng::AudioDevice::Close();
     eng::RenderSystem::Shutdown();
     eng::InputSystem::Shutdown();
     // Before static destructors: nothing may still be writing when the program ends.

@@ -1,6 +1,7 @@
 #include "engine/input/ScriptRunner.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,11 @@ void ScriptRunner::SetScreenshotHook(ScreenshotFn fn) { gScreenshot = std::move(
 void ScriptRunner::SetWorldToScreenHook(WorldToScreenFn fn) { gWorldToScreen = std::move(fn); }
 
 bool ScriptRunner::LoadFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error("Script: cannot read " + path + (std::filesystem::is_directory(path, ec) ? " (a folder, not a file)" : ""));
+        return false;
+    }
     std::ifstream f(path);
     if (!f) {
         Log::Error("Script: cannot read " + path);
@@ -367,7 +373,7 @@ bool ScriptRunner::Run(const Line& l) {
         if (gScreenshot) {
             if (!gScreenshot(arg(1))) Fail(l, "the screenshot could not be written");
         } else {
-            Log::Info("Script: screenshot " + arg(1) + " skipped: screenshots need GL");
+            Log::Info("Script: screenshot " + arg(1) + " skipped: screenshots need GL (--gl)");
         }
         return true;
     }

@@ -19,6 +19,14 @@ TEST(ScriptedRun, DrivesTheInputSceneThroughAScript) {
     EXPECT_NE(r.output.find("input_basic.zscript passed"), std::string::npos) << r.output;
 }
 
+TEST(ScriptedRun, WithoutGLAScreenshotIsSkippedSayingWhatItNeeds) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --scene e2e_input_test --frames 600 --script \"" +
+                                                      std::string(ZEL_SOURCE_DIR) + "/tests/e2e/input_basic.zscript\"");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("screenshot e2e_input_test.png skipped: screenshots need GL (--gl)"), std::string::npos)
+        << r.output;
+}
+
 TEST(ScriptedRun, AFailedCheckExitsNonZeroWithItsLine) {
     zeltest::ProgramRun r = RunScript("failing.zscript");
     EXPECT_EQ(r.code, 1) << r.output;

@@ -1,7 +1,11 @@
-// The program from the start scene: the desktop command line is read and the start sequence moves on.
+// The program from the start scene or another: the command line, the one-time start-up, bad input.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ProgramRun.h"
@@ -27,6 +31,7 @@ TEST(StartUp, BadArgumentsExitWithAMessage) {
         {"--frames", "--frames needs a value"},
         {"--bogus", "unknown option --bogus"},
         {"--headless --scene nowhere", "no scene named \"nowhere\""},
+        {"--headless --scene e2e_input_test --script \"" ZEL_SOURCE_DIR "/tests/e2e\"", "(a folder, not a file)"},
     };
     for (const Case& c : cases) {
         const zeltest::ProgramRun r = zeltest::RunProgram(c.args);
@@ -47,6 +52,37 @@ TEST(StartUp, HeadlessWithoutAFrameCountHoldsTheFrameRate) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_GE(seconds, 1.5) << "40 frames in " << seconds << " s";
+}
+
+}  // namespace
+
+namespace {
+
+// The intro without the main menu: the start-up runs once with the command line, the main menu's
+// first nation is set, and the sound device is closed at the end.
+TEST(StartUp, AnotherSceneGetsTheOneTimeStartUpAndTheIntroItsNation) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --scene Intro -fps 30 --frames 200");
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const char* line : {"deviceType=Desktop", "StartApplication changed frameRate = 30", "FPSSetup UpdateFramerate 30",
+                             "Audio: opened", "InitFirstMission"}) {
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    }
+    EXPECT_EQ(r.output.find("no intro for nation"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("device not closed"), std::string::npos) << r.output;
+    // From the start scene the start-up runs once, in the scene.
+    const zeltest::ProgramRun start = zeltest::RunProgram("--headless --frames 5");
+    EXPECT_EQ(start.output.find("deviceType="), start.output.rfind("deviceType=")) << start.output;
+}
+
+TEST(StartUp, ASceneThatDoesNotParseStopsTheRun) {
+    char dir[] = "/tmp/zel-resources-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::filesystem::create_directories(std::string(dir) + "/scenes");
+    std::ofstream(std::string(dir) + "/scenes/broken.json") << "{\"objects\": [";
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --resources " + std::string(dir) + " --scene broken --frames 30");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("the scene \"broken\" cannot be read"), std::string::npos) << r.output;
 }
 
 }  // namespace

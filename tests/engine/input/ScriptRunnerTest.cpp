@@ -1,6 +1,7 @@
 // The scripted run in-process: the e2e script file against the input test scene.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/InputSystem.h"
@@ -74,6 +75,10 @@ TEST_F(ScriptRunnerTest, BadLinesAreRefusedWhenRead) {
     ScriptRunner r;
     EXPECT_FALSE(r.LoadText("jump 3\n@x key press A\n"));
     EXPECT_FALSE(r.LoadFile("/nonexistent/script.txt"));
+    // A folder opens as a stream that reads nothing, which must not make an empty script that passes.
+    LogCapture log;
+    EXPECT_FALSE(r.LoadFile(ZEL_SOURCE_DIR "/tests/e2e"));
+    EXPECT_TRUE(log.ContainsError("(a folder, not a file)"));
 }
 
 TEST_F(ScriptRunnerTest, FrameStampsWaitForTheirFrame) {
