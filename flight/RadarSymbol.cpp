@@ -1,0 +1,5 @@
+#include "flight/RadarSymbol.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(RadarSymbol) {}

@@ -1,0 +1,5 @@
+#include "forces/Ship.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(Ship) {}
