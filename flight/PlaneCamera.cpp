@@ -1,5 +1,6 @@
 #include "flight/PlaneCamera.h"
 
+#include "combat/projectiles/Missile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 
@@ -19,6 +20,10 @@ void PlaneCamera::Shake(int level) {
 bool PlaneCamera::IsMissileView() {
     PlaneCamera* c = instance.get();
     return c && c->missileView;
+}
+
+void PlaneCamera::SetMissile(Missile* m) {
+    if (PlaneCamera* c = instance.get()) c->missile = eng::Handle<Missile>(m);
 }
 
 void PlaneCamera::Awake() {

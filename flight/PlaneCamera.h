@@ -1,10 +1,12 @@
 // The flight camera rig. For now its static viewer transform `t`, which sound distances and other
-// viewer-relative code read, its shake level and its missile-view switch; the chase camera itself comes
-// with the flight work.
+// viewer-relative code read, its shake level, its missile-view switch and the missile it is handed to
+// follow; the chase camera itself comes with the flight work.
 #pragma once
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+
+class Missile;
 
 class PlaneCamera : public eng::Component {
     ZEL_COMPONENT(PlaneCamera, eng::Component)
@@ -18,6 +20,8 @@ public:
     int shake = 0;
     /// The camera follows a launched missile or gliding bomb.
     bool missileView = false;
+    /// The launched missile or gliding bomb the camera is to follow.
+    eng::Handle<Missile> missile;
 
     /// The viewer's position; false (and `out` untouched) while there is no viewer.
     static bool ViewerPosition(eng::Vector3& out);
@@ -25,6 +29,8 @@ public:
     static void Shake(int level);
     /// Whether the camera follows a missile; false without a camera.
     static bool IsMissileView();
+    /// Hands the camera a missile or gliding bomb to follow; nothing without a camera.
+    static void SetMissile(Missile* m);
 
     void Awake() override;
     void OnDestroy() override;
