@@ -25,6 +25,8 @@ public:
     void ShowLoadoutSlots(int lidx);
     /// A developer tool calls it after switching aircraft; nothing to do in this build.
     void UpdateNow() {}
+    /// The entry an aircraft that is not the player's starts with: a random one in a mission, else 0.
+    int StartEntry() const;
     /// Whether `id` names an entry.
     bool Has(int id) const { return id >= 0 && id < static_cast<int>(loadout.size()); }
 

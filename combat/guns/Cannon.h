@@ -59,7 +59,7 @@ public:
     /// Puts every barrel point under `t` (a turret's moving barrel).
     void ParentBarrel(eng::Transform* t);
     eng::Vector3 GetBarrelPosition() const;
-    Hull* GetHull() const { return hull.get(); }
+    Hull* GetHull() const;
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 // manager; instances are clones of them and are reused by model, never destroyed during the scene.
 #pragma once
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "combat/projectiles/MissileTypes.h"
@@ -51,6 +52,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static eng::Material* Icon(eMissileModel m, bool logError, std::shared_ptr<eng::Material> Missile::*which);
     void Initialize();
     Missile* Find(eMissileModel m);
     /// Parent of the placed templates: inactive, so templates run no steps.

@@ -31,6 +31,5 @@ public:
     static void RemoveSymbol(Missile* m);
 
 private:
-    static inline bool cacheMade_ = false;
     static void MakeSymbols();
 };
