@@ -39,3 +39,12 @@ function(zel_link_whole target)
     target_link_options(${target} PRIVATE "LINKER:--whole-archive,${joined},--no-whole-archive")
   endif()
 endfunction()
+
+# zel_precompile(TARGET): the standard headers every source reads and the reflection header (which
+# brings scene objects, components and the math types), compiled once per target.
+function(zel_precompile target)
+  if(ZEL_PCH)
+    target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
+      <unordered_map> <vector> "${CMAKE_SOURCE_DIR}/engine/scene/Reflect.h" ${ARGN})
+  endif()
+endfunction()
