@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/conditions/DeleteAtCreation.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 
@@ -13,5 +12,5 @@ void DeleteRandomChildren::Awake() {
     eng::Transform* t = transform();
     for (int i = 0; i < t->childCount() && children.size() < 100; ++i) children.push_back(t->GetChild(i)->gameObject());
     if (children.size() < 2) return;
-    for (eng::GameObject* c : children) DeleteAtCreation(c);
+    for (eng::GameObject* c : children) eng::Object::Destroy(c);
 }

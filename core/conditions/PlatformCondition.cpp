@@ -32,7 +32,8 @@ bool PlatformCondition::ShouldShow() const {
     if (showIfIOS && Platform::iOS()) return true;
     if (showIfMacOsAppStore && Platform::macOsStandalone() && !Platform::steam()) return true;
     if (showIfMacOsSteam && Platform::macOsStandalone() && Platform::steam()) return true;
-    if (showIfLinuxSteam && Platform::linuxStandalone() && Platform::steam()) return true;
+    // The Linux row: every Linux desktop build, with or without a store client.
+    if (showIfLinuxSteam && Platform::linuxStandalone()) return true;
     if (showIfNintendoSwitch && Platform::nintendoSwitch()) return true;
     return false;
 }

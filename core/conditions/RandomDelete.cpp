@@ -1,6 +1,5 @@
 #include "core/conditions/RandomDelete.h"
 
-#include "core/conditions/DeleteAtCreation.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "missions/MissionGenerator.h"
@@ -10,5 +9,5 @@ ZEL_REGISTER(RandomDelete) { r.Field("deleteChancePercent", &RandomDelete::delet
 void RandomDelete::Awake() {
     const int k = static_cast<int>(MissionGenerator::townAADeleteMul * static_cast<float>(100 - deleteChancePercent));
     const int r = eng::Random::Range(0, 100);
-    if (r >= k) DeleteAtCreation(gameObject());
+    if (r >= k) eng::Object::Destroy(gameObject());
 }

@@ -1,6 +1,5 @@
 #include "core/conditions/ShowWhenScriptCondition.h"
 
-#include "core/conditions/DeleteAtCreation.h"
 #include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
@@ -47,7 +46,7 @@ bool ShowWhenScriptCondition::Condition() {
 void ShowWhenScriptCondition::UpdateShow(bool fromCreation, bool fromEnable) {
     const bool show = Condition();
     if (!show && destroyIfNotShow) {
-        DeleteAtCreation(gameObject());
+        eng::Object::Destroy(gameObject());
         return;
     }
     if (fromCreation) return;
@@ -69,16 +68,19 @@ void ShowWhenScriptCondition::Apply(bool show, bool fromEnable) {
 void ShowWhenScriptCondition::Hide() {
     disabledColliders.clear();
     disabledRenderers.clear();
-    // This object, then every child whose subtree has no condition of its own.
+    // This object, then every child whose subtree has no condition of its own. Only what is on now is
+    // recorded, so showing again leaves off what the scene had switched off.
     std::vector<GameObject*> stack{gameObject()};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         for (Collider* c : go->GetComponents<Collider>()) {
+            if (!c->enabled()) continue;
             c->SetEnabled(false);
             disabledColliders.emplace_back(c);
         }
         for (Renderer* r : go->GetComponents<Renderer>()) {
+            if (!r->enabled()) continue;
             r->SetEnabled(false);
             disabledRenderers.emplace_back(r);
         }

@@ -49,6 +49,29 @@ void MUI_data::InitDefaults() {
 
 bool MUI_data::CanLoad() { return eng::PlainStore::Instance().HasKey(StoreKey()); }
 
+namespace {
+
+// The text was written with the writing culture's decimal separator: "," and any non-ASCII mark
+// (Arabic "٫") read as ".", so the values survive a change of culture.
+std::string DecimalPointText(const std::string& piece) {
+    std::string out;
+    out.reserve(piece.size());
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const auto c = static_cast<unsigned char>(piece[i]);
+        if (c == ',') {
+            out += '.';
+        } else if (c >= 0x80) {
+            out += '.';
+            while (i + 1 < piece.size() && static_cast<unsigned char>(piece[i + 1]) >= 0x80) ++i;
+        } else {
+            out += piece[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void MUI_data::Load() {
     auto& store = eng::PlainStore::Instance();
     if (!store.HasKey(StoreKey())) return;
@@ -65,9 +88,8 @@ void MUI_data::Load() {
     size_t start = 0;
     for (int i = 0; i < countF; ++i) {
         const size_t x = sliders.find('x', start);
-        std::string piece = sliders.substr(start, x == std::string::npos ? std::string::npos : x - start);
-        for (char& c : piece)
-            if (c == ',') c = '.';
+        const std::string piece =
+            DecimalPointText(sliders.substr(start, x == std::string::npos ? std::string::npos : x - start));
         float v = 0;
         if (!eng::Number::TryParse(piece, v, eng::NumberStyles::Any)) v = 0;
         statesF[i] = v;

@@ -1,8 +1,7 @@
 #include "core/interface/MapIcon.h"
 
-#include "core/conditions/DeleteAtCreation.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(MapIcon) {}
 
-void MapIcon::Awake() { DeleteAtCreation(gameObject()); }
+void MapIcon::Awake() { eng::Object::Destroy(gameObject()); }

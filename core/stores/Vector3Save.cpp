@@ -9,6 +9,7 @@ int Pin(float v, float hi) { return v >= 0 ? static_cast<int>(std::min(v, hi)) :
 
 std::string Vector3Save::IntToBase62(int n, int m) {
     std::string s;
+    n = std::max(n, 0);
     for (int i = 0; i < m; ++i) {
         s.insert(s.begin(), map[static_cast<size_t>(n % 62)]);
         n /= 62;
@@ -17,6 +18,7 @@ std::string Vector3Save::IntToBase62(int n, int m) {
 }
 
 int Vector3Save::Base62ToInt(std::string_view str) {
+    if (str.size() > kMaxDigits) str.remove_prefix(str.size() - kMaxDigits);
     int v = 0, p = 1;
     for (size_t i = str.size(); i-- > 0;) {
         const size_t pos = map.find(str[i]);

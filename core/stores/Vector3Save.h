@@ -11,8 +11,11 @@ public:
     static std::string Vector3ToString(eng::Vector3 vec);
     /// Reads 8 digits; a shorter text reads the missing digits as 0.
     static eng::Vector3 StringToVector3(std::string_view str);
-    /// Exactly m digits, most significant first; higher digits are dropped.
+    /// Digits an int holds whole (62^5 < 2^31).
+    static constexpr size_t kMaxDigits = 5;
+    /// Exactly m digits, most significant first; higher digits are dropped; a negative n reads as 0.
     static std::string IntToBase62(int n, int m);
-    /// A character outside the map counts as -1.
+    /// The last kMaxDigits digits of the text (higher ones are dropped, as IntToBase62 drops them);
+    /// a character outside the map counts as -1.
     static int Base62ToInt(std::string_view str);
 };

@@ -34,8 +34,9 @@ public:
     /// True from the Destroy call until removal.
     bool IsDestroyPending() const { return destroyPending_; }
 
-    /// Destroys a scene object, a component or a resource at the end of the frame, or after `delay`
-    /// seconds of game time.
+    /// Destroys a scene object, a component or a resource once the frame's late steps are done (before
+    /// the frame is drawn; from an end-of-frame routine, at the end of the frame), or after `delay`
+    /// seconds of game time. Until then it stays readable and its steps of the frame still run.
     static void Destroy(Object* obj, float delay = 0.0f);
     /// Removes at once (tools and tests; never during a frame step of the object itself).
     static void DestroyImmediate(Object* obj);

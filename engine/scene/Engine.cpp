@@ -151,12 +151,14 @@ void Engine::RunFrame() {
     rt.ResumeRoutines(false);
     rt.RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);
+    // Objects destroyed so far are removed now, so a destroyed object is never drawn.
+    rt.ProcessDestroys();
 
     // 6. Rendering.
     RunHooks(FramePhase::Render);
     RunHooks(FramePhase::AfterRender);
 
-    // 7-8. End of frame: routines, destroys, a pending scene load.
+    // 7-8. End of frame: routines, what they destroyed, a pending scene load.
     rt.ResumeRoutines(true);
     rt.ProcessDestroys();
     SceneManager::ProcessPendingLoad();

@@ -11,7 +11,7 @@ enum class FramePhase {
     PhysicsStepBegin,  // each fixed step, before the components' physics step
     PhysicsStepEnd,    // each fixed step, after it: advance rigid bodies, deliver contacts
     EarlyUpdate,       // before the components' frame step
-    AfterLateUpdate,   // after every late step
+    AfterLateUpdate,   // after every late step; then objects destroyed so far are removed
     Render,            // cameras by depth; batched casts run on workers meanwhile
     AfterRender,       // work that ran during rendering is completed
     EndOfFrame,        // after end-of-frame routines, deferred destroys and a pending scene load

@@ -73,7 +73,7 @@ TEST_F(DeleteWhenCheckTest, NationComponents) {
             {{"name", "thing"}, {"components", {{{"type", "DeleteIfNotNation"}, {"nation", static_cast<int>(n)}}}}},
             nullptr, "test");
         Handle<GameObject> alive(go);
-        EXPECT_EQ(go->activeSelf(), n == eNation::rus) << "hidden at once when it goes";
+        EXPECT_EQ(go->IsDestroyPending(), n != eNation::rus);
         RunFrames(1);
         EXPECT_EQ(!alive, n != eNation::rus);
         if (alive) { EXPECT_EQ(go->GetComponent<DeleteIfNotNation>(), nullptr); }

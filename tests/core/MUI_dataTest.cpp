@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CoreServicesTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -78,6 +81,40 @@ TEST_F(MUI_dataTest, RoundTripInACommaCulture) {
     EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeMusic), 0.125f);
     EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeInterface), 0.8f);
     EXPECT_TRUE(MUI_data::Get(eCheck::autoFire));
+}
+
+// Written under a culture whose decimal mark is neither "." nor ",": read back under any culture.
+TEST_F(MUI_dataTest, RoundTripWithTheArabicDecimalMark) {
+    auto ar = eng::Culture::FromName("ar-SA");
+    ASSERT_TRUE(ar);
+    ASSERT_EQ(ar->decimalSeparator(), "\u066B");
+    eng::Culture::SetCurrent(*ar);
+    MUI_data::Init();
+    MUI_data::SetFloat(eSlider::volumeMusic, 0.125f);
+    MUI_data::Save();
+    EXPECT_EQ(Stored(), "010000011100010111|0\u066B8x1x0\u066B125x0\u066B5x0\u066B5x1x0\u066B3");
+    for (const char* reading : {"ar-SA", "de-DE", "en-US"}) {
+        SCOPED_TRACE(reading);
+        eng::Culture::SetCurrent(*eng::Culture::FromName(reading));
+        MUI_data::ResetForTests();
+        MUI_data::Load();
+        EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeMusic), 0.125f);
+        EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeInterface), 0.8f);
+        EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeBattle), 1.0f);
+    }
+}
+
+// A stored text from the field (other marks, NULs, no "|"): switches as written, sliders defaults.
+TEST_F(MUI_dataTest, AStoredTextWithStrayMarksLoads) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/mui_data-arabic-decimal", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Store(text);
+    MUI_data::Load();
+    EXPECT_TRUE(MUI_data::ready);
+    EXPECT_FALSE(MUI_data::Get(0));  // "+" is not "1"
+    EXPECT_TRUE(MUI_data::Get(2));
+    EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeBattle), 1.0f);
 }
 
 TEST_F(MUI_dataTest, IndicesOutOfRangeChangeNothingAndReadOff) {

@@ -147,6 +147,26 @@ TEST_F(PlatformTest, PlatformConditionAllOnShowsOnPhoneAllOffHidesOrDestroys) {
     }
 }
 
+// Our Linux desktop build (no store client): the Linux switch holds, so conditional objects stay.
+TEST_F(PlatformTest, PlatformConditionOnTheLinuxDesktopFollowsTheLinuxSwitch) {
+    ASSERT_TRUE(Platform::linuxStandalone());
+    ASSERT_FALSE(Platform::steam());
+    for (bool linuxOn : {true, false}) {
+        SCOPED_TRACE(linuxOn);
+        nlohmann::json f = {{"destroyIfNotShow", true}};
+        for (const char* n : {"showIfGoogle", "showIfGoogle_4_PC", "showIfGoogle_ChromeOS", "showIfAmazonAppstore",
+                              "showIfWindowsStore", "showIfWindowsSteam", "showIfWindowsOther", "showIfIOS",
+                              "showIfMacOsAppStore", "showIfMacOsSteam", "showIfNintendoSwitch"})
+            f[n] = true;
+        f["showIfLinuxSteam"] = linuxOn;
+        auto* go = Place("PlatformCondition", f);
+        eng::Handle<eng::GameObject> h(go);
+        RunFrames(1);
+        ASSERT_EQ(static_cast<bool>(h), linuxOn);
+        if (h) { EXPECT_TRUE(h->activeSelf()); }
+    }
+}
+
 TEST_F(PlatformTest, EditionAndModeComponentsHideTheOtherEdition) {
     // Ours is the paid edition.
     auto* free = eng::GameObject::Create("free");

@@ -53,7 +53,7 @@ TEST_F(RandomDeleteTest, KeepsWhenTheDrawIsBelowTheCareerShare) {
             {{"name", "aa"}, {"components", {{{"type", "RandomDelete"}, {"deleteChancePercent", k.percent}}}}}, nullptr,
             "test");
         Handle<GameObject> alive(go);
-        EXPECT_EQ(go->activeSelf(), k.kept);
+        EXPECT_EQ(go->IsDestroyPending(), !k.kept);
         RunFrames(1);
         EXPECT_EQ(static_cast<bool>(alive), k.kept);
     }
@@ -69,7 +69,7 @@ TEST_F(RandomDeleteTest, DeleteRandomChildrenDeletesAllOfTwoOrMoreAndKeepsALoneC
         for (int i = 0; i < parent->transform()->childCount(); ++i)
             kids.emplace_back(parent->transform()->GetChild(i)->gameObject());
         ASSERT_EQ(static_cast<int>(kids.size()), n);
-        for (auto& k : kids) EXPECT_EQ(k->activeSelf(), n < 2) << "hidden at once when it goes";
+        for (auto& k : kids) EXPECT_EQ(k->IsDestroyPending(), n >= 2);
         RunFrames(1);
         for (auto& k : kids) EXPECT_EQ(!k, n >= 2);
         EXPECT_FALSE(parent->IsRemoved());

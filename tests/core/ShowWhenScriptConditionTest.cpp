@@ -109,6 +109,24 @@ TEST_F(ShowWhenScriptConditionTest, FollowsTheAnswerAfterTheDelayAndEvery02Secon
     EXPECT_TRUE(Shown(go));
 }
 
+// What the scene had switched off stays off when the condition shows the object again.
+TEST_F(ShowWhenScriptConditionTest, ShowingAgainSwitchesOnOnlyWhatItSwitchedOff) {
+    GameObject* go = Shape("thing");
+    GameObject* child = Shape("child", go->transform());
+    child->GetComponent<MeshRenderer>()->SetEnabled(false);
+    go->GetComponent<BoxCollider>()->SetEnabled(false);
+    flag->value = false;
+    Condition(go, true);
+    EXPECT_TRUE(Hidden(go));
+    EXPECT_TRUE(Hidden(child));
+    flag->value = true;
+    Seconds(0.3f);
+    EXPECT_FALSE(go->GetComponent<BoxCollider>()->enabled());
+    EXPECT_TRUE(go->GetComponent<MeshRenderer>()->enabled());
+    EXPECT_TRUE(child->GetComponent<BoxCollider>()->enabled());
+    EXPECT_FALSE(child->GetComponent<MeshRenderer>()->enabled());
+}
+
 TEST_F(ShowWhenScriptConditionTest, AFailingConditionWithDeleteRemovesTheObjectBeforeItsFirstFrame) {
     // As scene data places it: the receiver is a child, answering from its own data.
     for (bool answer : {false, true}) {
@@ -121,7 +139,7 @@ TEST_F(ShowWhenScriptConditionTest, AFailingConditionWithDeleteRemovesTheObjectB
              {"children", {{{"name", "flag"}, {"components", {{{"type", "FlagCondition"}, {"value", answer}}}}}}}},
             nullptr, "test");
         Handle<GameObject> alive(go);
-        EXPECT_EQ(go->activeSelf(), answer) << "not drawn in the frame it was created";
+        EXPECT_EQ(go->IsDestroyPending(), !answer);
         RunFrames(1);
         EXPECT_EQ(!alive, !answer);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "core/devtools/TIMER.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,17 @@ TEST(Vector3SaveTest, PositionsOfTexts) {
     EXPECT_EQ(Vector3Save::IntToBase62(62 * 62 + 5, 2), "05");  // the third digit is dropped
     const eng::Vector3 shortText = Vector3Save::StringToVector3("I0");  // a caller's error, but no crash
     EXPECT_EQ(shortText.y, 0);
+}
+
+// Out-of-range callers: a negative number, digits past what an int holds.
+TEST(Vector3SaveTest, DigitHelpersStayInRange) {
+    EXPECT_EQ(Vector3Save::IntToBase62(-1, 3), "000");
+    EXPECT_EQ(Vector3Save::IntToBase62(std::numeric_limits<int>::min(), 2), "00");
+    EXPECT_EQ(Vector3Save::Base62ToInt("zzzzz"), 916132831);  // 62^5 - 1
+    EXPECT_EQ(Vector3Save::Base62ToInt("zzzzzzzzzzzz"), 916132831);
+    EXPECT_EQ(Vector3Save::Base62ToInt("1000005"), 5);
+    EXPECT_EQ(Vector3Save::Base62ToInt(std::string(10000, '!')), -15018571);  // five digits of -1
+    EXPECT_EQ(Vector3Save::Base62ToInt(Vector3Save::IntToBase62(123456789, 5)), 123456789);
 }
 
 TEST(Vector3SaveTest, TimerIsOffInThisBuildAndReportsNestingWhenOn) {

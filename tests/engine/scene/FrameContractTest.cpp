@@ -144,6 +144,28 @@ TEST_F(FrameContract, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_LT(it, it2);  // children first
 }
 
+// Destroyed during the frame step: the object's own steps of that frame still run, and it is gone
+// (removal steps done) by the time the frame is drawn.
+TEST_F(FrameContract, DestroyedObjectIsRemovedAfterTheLateStepsAndBeforeDrawing) {
+    auto* victim = GameObject::Create("victim")->AddComponent<Probe>();
+    victim->label = "victim";
+    Handle<Probe> hv(victim);
+    Engine::RunFrame();
+    trace.clear();
+    std::vector<std::string> atDraw;
+    bool readableAtDraw = true;
+    const int hook = Engine::AddHook(FramePhase::Render, [&] {
+        readableAtDraw = static_cast<bool>(hv);
+        atDraw = trace;
+    });
+    Object::Destroy(victim->gameObject());
+    Engine::RunFrame();
+    Engine::RemoveHook(hook);
+    EXPECT_FALSE(readableAtDraw);
+    EXPECT_EQ(atDraw, (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable",
+                                                "victim.OnDestroy"}));
+}
+
 TEST_F(FrameContract, DestroyAfterADelayCountsGameTime) {
     GameObject* go = GameObject::Create("later");
     Handle<GameObject> h(go);
