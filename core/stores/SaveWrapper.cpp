@@ -5,6 +5,7 @@
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/io/JsonNumber.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
@@ -30,6 +31,29 @@ void KeepAside(const std::string& text) {
     eng::Log::Error("SaveWrapper: \"" + SaveWrapper::wrapperSaveName + "\" could not be read; kept as \"" + key +
                     "\" and started empty");
 }
+
+// Saves hold flat values; nesting beyond this is damage or a trap (writing a deep one back overflows
+// the stack), so such a text is kept aside like any other unreadable save.
+constexpr int kMaxNesting = 100;
+
+bool NestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 bool SaveWrapper::IsUseWrapper() { return Platform::steam(); }
@@ -38,7 +62,8 @@ nlohmann::json& SaveWrapper::LoadJson() {
     if (jsonSave) return *jsonSave;
     const std::string text = Store().GetString(wrapperSaveName);
     if (!text.empty()) {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json parsed =
+            NestedDeeperThan(text, kMaxNesting) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
             jsonSave = std::move(parsed);
             return *jsonSave;
@@ -59,8 +84,9 @@ int SaveWrapper::GetInt(const std::string& key, int defaultValue) {
     const auto& j = LoadJson();
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return defaultValue;
-    if (it->is_number_integer()) return it->get<int>();
-    return static_cast<int>(it->get<double>());
+    if (auto v = eng::JsonNumber::As<int>(*it)) return *v;
+    eng::Log::Error("SaveWrapper: \"" + key + "\": " + eng::JsonNumber::Describe(*it) + "; the default stands");
+    return defaultValue;
 }
 
 float SaveWrapper::GetFloat(const std::string& key, float defaultValue) {
@@ -68,7 +94,9 @@ float SaveWrapper::GetFloat(const std::string& key, float defaultValue) {
     const auto& j = LoadJson();
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    if (auto v = eng::JsonNumber::As<float>(*it)) return *v;
+    eng::Log::Error("SaveWrapper: \"" + key + "\": " + eng::JsonNumber::Describe(*it) + "; the default stands");
+    return defaultValue;
 }
 
 std::string SaveWrapper::GetString(const std::string& key, const std::string& defaultValue) {

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/io/JsonNumber.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
 
@@ -210,7 +212,7 @@ bool ParseBinding(const nlohmann::json& b, ControllerMap& map, const std::string
     std::string r = b.value("range", "full");
     m.axisRange = r == "+" ? AxisRange::Positive : r == "-" ? AxisRange::Negative : AxisRange::Full;
     m.invert = b.value("invert", false);
-    m.scale = b.value("scale", 1.0f);
+    m.scale = JsonNumber::Member(b, "scale", 1.0f, "ActionMap: " + src);
     if (b.contains("modifiers") && b["modifiers"].is_array())
         for (auto& mk : b["modifiers"])
             if (mk.is_string())
@@ -223,7 +225,14 @@ void ApplyRebind(const nlohmann::json& r) {
     auto type = ControllerFromName(r.value("controller", ""));
     if (!type) return;
     auto kind = GamepadKindFromName(r.value("kind", "Other")).value_or(GamepadKind::Other);
-    ActionMap::Rebind(r.value("player", 0), *type, r.value("category", 0), r.value("action", ""),
+    // A number that is there but no int can hold makes the whole entry unreadable (the caller skips it).
+    auto whole = [&r](const char* key) {
+        auto it = r.find(key);
+        if (it == r.end()) return 0;
+        if (auto v = JsonNumber::As<int>(*it)) return *v;
+        throw std::range_error(std::string("\"") + key + "\": " + JsonNumber::Describe(*it));
+    };
+    ActionMap::Rebind(whole("player"), *type, whole("category"), r.value("action", ""),
                       r.value("pole", "+") == "-" ? Pole::Negative : Pole::Positive, r.value("element", ""), kind);
 }
 
@@ -449,10 +458,11 @@ bool ActionMap::LoadJson(const nlohmann::json& data, const std::string& source) 
     for (auto& a : data["actions"]) {
         if (!a.is_object() || !a.value("name", std::string()).size()) continue;
         InputAction act;
-        act.id = a.value("id", static_cast<int>(st.actions.size()));
+        const std::string where = "ActionMap: " + source;
+        act.id = JsonNumber::Member(a, "id", static_cast<int>(st.actions.size()), where);
         act.name = a.value("name", "");
         act.type = a.value("type", "button") == "axis" ? InputActionType::Axis : InputActionType::Button;
-        act.categoryId = a.value("category", 0);
+        act.categoryId = JsonNumber::Member(a, "category", 0, where);
         act.descriptiveName = a.value("displayName", act.name);
         act.positiveDescriptiveName = a.value("positiveName", "");
         act.negativeDescriptiveName = a.value("negativeName", "");
@@ -474,9 +484,9 @@ bool ActionMap::LoadJson(const nlohmann::json& data, const std::string& source) 
             ControllerMap cm;
             cm.id = st.nextMapId++;
             cm.controllerType = *type;
-            cm.categoryId = m.value("category", 0);
+            cm.categoryId = JsonNumber::Member(m, "category", 0, "ActionMap: " + source);
             cm.enabled = m.value("enabled", true);
-            cm.deadZone = std::clamp(m.value("deadZone", 0.15f), 0.0f, 0.95f);
+            cm.deadZone = std::clamp(JsonNumber::Member(m, "deadZone", 0.15f, "ActionMap: " + source), 0.0f, 0.95f);
             std::string kind = m.value("kind", "any");
             if (kind != "any") cm.kind = GamepadKindFromName(kind);
             if (m.contains("bindings") && m["bindings"].is_array())
@@ -488,7 +498,8 @@ bool ActionMap::LoadJson(const nlohmann::json& data, const std::string& source) 
     std::vector<std::pair<int, std::string>> players;
     if (data.contains("players") && data["players"].is_array())
         for (auto& p : data["players"])
-            if (p.is_object()) players.emplace_back(p.value("id", 0), p.value("name", "Player"));
+            if (p.is_object())
+                players.emplace_back(JsonNumber::Member(p, "id", 0, "ActionMap: " + source), p.value("name", "Player"));
     if (players.empty()) players.emplace_back(0, "Player0");
     for (auto& [id, name] : players) {
         auto pl = std::make_unique<InputPlayer>();

@@ -1,7 +1,9 @@
 #include "engine/scene/Reflect.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "engine/io/JsonNumber.h"
 #include "engine/io/Resources.h"
 
 namespace eng {
@@ -12,12 +14,6 @@ bool JsonBool(const nlohmann::json& j, bool& out) {
     if (j.is_boolean()) out = j.get<bool>();
     else if (j.is_number()) out = j.get<double>() != 0;
     else return false;
-    return true;
-}
-
-bool JsonInteger(const nlohmann::json& j, long long& out) {
-    if (!j.is_number()) return false;
-    out = j.get<long long>();
     return true;
 }
 
@@ -47,30 +43,44 @@ const nlohmann::json* JsonFind(const nlohmann::json& j, const std::string& name)
 
 namespace {
 
+// A number node as a float; one no float can hold fails the whole field.
+float FloatOf(const nlohmann::json& v) {
+    if (auto f = JsonNumber::As<float>(v)) return *f;
+    throw std::range_error(JsonNumber::Describe(v));
+}
+
 float JsonFloat(const nlohmann::json& j, size_t i, float def = 0) {
     if (j.is_array()) {
-        if (i < j.size() && j[i].is_number()) return j[i].get<float>();
+        if (i < j.size() && j[i].is_number()) return FloatOf(j[i]);
         return def;
     }
     if (j.is_object()) {
         static const char* keys[] = {"x", "y", "z", "w"};
         static const char* colorKeys[] = {"r", "g", "b", "a"};
         if (i < 4) {
-            if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) return it->get<float>();
-            if (auto it = j.find(colorKeys[i]); it != j.end() && it->is_number()) return it->get<float>();
+            if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) return FloatOf(*it);
+            if (auto it = j.find(colorKeys[i]); it != j.end() && it->is_number()) return FloatOf(*it);
         }
         return def;
     }
-    if (j.is_number() && i == 0) return j.get<float>();
+    if (j.is_number() && i == 0) return FloatOf(j);
     return def;
+}
+
+int IntOf(float f) {
+    // Both bounds are powers of two, exact as floats.
+    if (!(f >= -2147483648.0f && f < 2147483648.0f)) throw std::range_error(std::to_string(f) + " is not a number the field can hold");
+    return static_cast<int>(f);
 }
 
 }  // namespace
 
+void ThrowOutOfRange(const nlohmann::json& j) { throw std::range_error(JsonNumber::Describe(j)); }
+
 void ReadValue(const nlohmann::json& j, Vector2& out) { out = Vector2(JsonFloat(j, 0), JsonFloat(j, 1)); }
 
 void ReadValue(const nlohmann::json& j, Vector2Int& out) {
-    out = Vector2Int(static_cast<int>(JsonFloat(j, 0)), static_cast<int>(JsonFloat(j, 1)));
+    out = Vector2Int(IntOf(JsonFloat(j, 0)), IntOf(JsonFloat(j, 1)));
 }
 
 void ReadValue(const nlohmann::json& j, Vector3& out) { out = Vector3(JsonFloat(j, 0), JsonFloat(j, 1), JsonFloat(j, 2)); }

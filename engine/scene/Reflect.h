@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/JsonNumber.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -87,7 +88,6 @@ namespace detail {
 // Reading scene data without the JSON library in every source: each asks one question of a node
 // (implemented in Reflect.cpp). A node of the wrong kind answers no and leaves the value alone.
 bool JsonBool(const nlohmann::json& j, bool& out);
-bool JsonInteger(const nlohmann::json& j, long long& out);
 bool JsonNumber(const nlohmann::json& j, double& out);
 /// The text of a string node, else none.
 const std::string* JsonString(const nlohmann::json& j);
@@ -97,6 +97,9 @@ const nlohmann::json& JsonAt(const nlohmann::json& j, size_t i);
 bool JsonIsObject(const nlohmann::json& j);
 /// The member of an object node by name, else none.
 const nlohmann::json* JsonFind(const nlohmann::json& j, const std::string& name);
+/// Throws std::range_error saying the number node can't be held by the field (the caller logs it
+/// with the field's name, and the field keeps its default).
+[[noreturn]] void ThrowOutOfRange(const nlohmann::json& j);
 
 void ReadValue(const nlohmann::json& j, Vector2& out);
 void ReadValue(const nlohmann::json& j, Vector2Int& out);
@@ -142,23 +145,29 @@ template <class T>
 void ReadField(const nlohmann::json& j, T& out, LoadContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
         detail::JsonBool(j, out);
-    } else if constexpr (std::is_enum_v<T>) {
-        if (long long v; detail::JsonInteger(j, v)) out = static_cast<T>(v);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (double v; detail::JsonNumber(j, v)) out = static_cast<T>(v);
+    } else if constexpr (std::is_enum_v<T> || std::is_arithmetic_v<T>) {
+        // Any other kind of node leaves the value alone; a number the type can't hold is an error.
+        if (double v; detail::JsonNumber(j, v)) {
+            if (auto n = JsonNumber::As<T>(j)) out = *n;
+            else detail::ThrowOutOfRange(j);
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (const std::string* v = detail::JsonString(j)) out = *v;
     } else if constexpr (detail::kIsValueType<T>) {
         detail::ReadValue(j, out);
     } else if constexpr (IsVector<T>::value) {
-        out.clear();
+        // Read whole or not at all: an element in error leaves the field as it was.
+        T read;
         if (size_t n = 0; detail::JsonArraySize(j, n)) {
-            out.resize(n);
-            for (size_t i = 0; i < n; ++i) ReadField(detail::JsonAt(j, i), out[i], ctx);
+            read.resize(n);
+            for (size_t i = 0; i < n; ++i) ReadField(detail::JsonAt(j, i), read[i], ctx);
         }
+        out = std::move(read);
     } else if constexpr (IsArray<T>::value) {
+        T read = out;
         if (size_t n = 0; detail::JsonArraySize(j, n))
-            for (size_t i = 0; i < n && i < out.size(); ++i) ReadField(detail::JsonAt(j, i), out[i], ctx);
+            for (size_t i = 0; i < n && i < read.size(); ++i) ReadField(detail::JsonAt(j, i), read[i], ctx);
+        out = std::move(read);
     } else if constexpr (IsHandle<T>::value) {
         using U = typename IsHandle<T>::type;
         if constexpr (std::is_same_v<U, GameObject> || std::is_base_of_v<Component, U>) {

@@ -1,15 +1,21 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/io/JsonNumber.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace eng {
 namespace {
+
+// Objects one build may make: a few templates nesting each other twice over would otherwise make
+// billions before the depth limit is reached.
+constexpr int kMaxObjectsPerBuild = 50000;
 
 TemplateLoader::ModelExpander& Expander() {
     static TemplateLoader::ModelExpander fn;
@@ -26,7 +32,10 @@ struct BuildState {
     std::string source;
     std::vector<PendingFields> fields;
     std::vector<std::shared_ptr<Template>> nested;  // keeps nested data alive until fields are read
+    std::vector<std::string> chain;                 // the templates being expanded, outermost first
     int depth = 0;
+    int objects = 0;
+    bool overBudget = false;
 };
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject* root, BuildState& st);
@@ -38,22 +47,37 @@ std::string StringOr(const nlohmann::json& obj, const char* key, const std::stri
 }
 
 void ApplyTransform(const nlohmann::json& node, Transform* t, LoadContext& ctx) {
-    if (auto it = node.find("position"); it != node.end()) {
+    // A value no float can hold is an error for that part of the transform; the rest still applies.
+    auto part = [&](const char* name, auto&& apply) {
+        auto it = node.find(name);
+        if (it == node.end()) return;
+        try {
+            apply(*it);
+        } catch (const std::exception& e) {
+            Log::Error("Template " + ctx.source + ": " + name + ": " + e.what());
+        }
+    };
+    part("position", [&](const nlohmann::json& j) {
         Vector3 p;
-        ReadField(*it, p, ctx);
+        ReadField(j, p, ctx);
         t->SetLocalPosition(p);
-    }
-    if (auto it = node.find("rotation"); it != node.end()) {
+    });
+    part("rotation", [&](const nlohmann::json& j) {
         Quaternion q;
-        ReadField(*it, q, ctx);
+        ReadField(j, q, ctx);
         t->SetLocalRotation(q);
-    }
-    if (auto it = node.find("scale"); it != node.end()) {
+    });
+    part("scale", [&](const nlohmann::json& j) {
         Vector3 s = Vector3::one;
-        if (it->is_number()) s = Vector3::one * it->get<float>();
-        else ReadField(*it, s, ctx);
+        if (j.is_number()) {
+            float f = 1;
+            ReadField(j, f, ctx);
+            s = Vector3::one * f;
+        } else {
+            ReadField(j, s, ctx);
+        }
         t->SetLocalScale(s);
-    }
+    });
 }
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject* root, BuildState& st) {
@@ -70,27 +94,48 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject*
     tctx.source = st.source;
     GameObject* go = nullptr;
 
+    if (st.objects >= kMaxObjectsPerBuild) {
+        if (!st.overBudget)
+            Log::Error("Template " + st.source + ": more than " + std::to_string(kMaxObjectsPerBuild) +
+                       " objects; the rest of the tree is left out");
+        st.overBudget = true;
+        --st.depth;
+        return nullptr;
+    }
     if (auto it = node.find("template"); it != node.end() && it->is_string()) {
-        auto nested = Template::Load(it->get<std::string>());
+        const std::string path = it->get<std::string>();
+        auto nested = Template::Load(path);
         if (!nested) {
             --st.depth;
             return nullptr;
         }
+        const std::string& key = nested->path.empty() ? path : nested->path;
+        if (std::find(st.chain.begin(), st.chain.end(), key) != st.chain.end()) {
+            Log::Error("Template " + st.source + ": template \"" + key + "\" nests itself; that child is left out");
+            --st.depth;
+            return nullptr;
+        }
         st.nested.push_back(nested);
+        st.chain.push_back(key);
         go = BuildNode(nested->data(), parent, nullptr, st);
+        st.chain.pop_back();
         if (!go) {
             --st.depth;
             return nullptr;
         }
     } else {
         go = GameObject::Create(StringOr(node, "name", "GameObject"), nullptr);
+        ++st.objects;
         SceneRuntime::SetCreating(go, true);
         if (parent) go->transform()->SetParent(parent, false);
     }
     if (!root) root = go;
     if (auto it = node.find("name"); it != node.end() && it->is_string()) go->SetName(it->get<std::string>());
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->SetLayer(it->get<int>());
+    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) {
+        if (auto layer = JsonNumber::As<int>(*it)) go->SetLayer(*layer);
+        else Log::Error("Template " + st.source + ": layer: " + JsonNumber::Describe(*it));
+    }
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->SetActive(it->get<bool>());
     ApplyTransform(node, go->transform(), tctx);
 
@@ -131,6 +176,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, GameObject*
 GameObject* TemplateLoader::Build(const nlohmann::json& node, Transform* parent, const std::string& source) {
     BuildState st;
     st.source = source;
+    st.chain.push_back(source);
     GameObject* root = BuildNode(node, parent, nullptr, st);
     if (!root) return nullptr;
     for (const auto& pf : st.fields) {
@@ -184,7 +230,12 @@ std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
         ctx.source = path;
         for (const FieldInfo* f : info->AllFields()) {
             auto it = cj.find(f->name);
-            if (it != cj.end()) f->read(c.get(), *it, ctx);
+            if (it == cj.end()) continue;
+            try {
+                f->read(c.get(), *it, ctx);
+            } catch (const std::exception& e) {
+                Log::Error("Template " + path + ": field " + f->name + ": " + e.what());
+            }
         }
         return c;
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CoreServicesTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -110,6 +113,45 @@ TEST_F(SaveWrapperTest, BadMembersReadAsTheDefault) {
     EXPECT_EQ(SaveWrapper::GetInt("n", 2), 2);
     EXPECT_EQ(SaveWrapper::GetString("t", "d"), "d");
     EXPECT_TRUE(cap.ContainsError("not valid Base64"));
+}
+
+TEST_F(SaveWrapperTest, NumbersNoIntOrFloatCanHoldReadAsTheDefault) {
+    UseSteam();
+    // The regression input: a 40-digit number asked for as an int.
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/savewrapper-getint");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    Secure().SetString("saveGame", text.substr(0, text.size() - 1) + R"(,"f":1e300,"u":18446744073709551615,"i":-7.9})");
+    eng::LogCapture cap;
+    EXPECT_EQ(SaveWrapper::GetInt("a", 4), 4);
+    EXPECT_TRUE(cap.ContainsError("\"a\": 1.111111111111111"));
+    EXPECT_TRUE(cap.ContainsError("e+36 is not a number the field can hold; the default stands"));
+    EXPECT_EQ(SaveWrapper::GetInt("u", 5), 5);
+    EXPECT_EQ(SaveWrapper::GetFloat("f", 0.5f), 0.5f);
+    EXPECT_EQ(SaveWrapper::GetInt("i", 0), -7);
+    EXPECT_EQ(cap.ErrorCount(), 3);
+}
+
+TEST_F(SaveWrapperTest, ASaveNestedTooDeepIsKeptAsideAndTheNextSaveWrites) {
+    UseSteam();
+    // Parses, but writing it back would recurse 20,000 levels deep.
+    const std::string deep = R"({"Money":5,"x":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    Secure().SetString("saveGame", deep);
+    Secure().Flush();
+    eng::LogCapture cap;
+    EXPECT_EQ(SaveWrapper::GetInt("Money", -1), -1);
+    EXPECT_TRUE(cap.ContainsError("could not be read"));
+    SaveWrapper::SetInt("Money", 6);
+    SaveWrapper::Save();
+    EXPECT_EQ(StoredSave(), R"({"Money":6})");
+    int kept = 0;
+    for (const std::string& k : Secure().Keys())
+        if (k.rfind("saveGame_unreadable_", 0) == 0) kept += Secure().GetString(k) == deep;
+    EXPECT_EQ(kept, 1);
+    // Brackets inside texts are no nesting.
+    SaveWrapper::ResetForTests();
+    Secure().SetString("saveGame", R"({"t":")" + std::string(500, '[') + R"(","Money":9})");
+    EXPECT_EQ(SaveWrapper::GetInt("Money", -1), 9);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The action map read frame by frame from scripted keyboard, mouse and gamepad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -256,4 +260,66 @@ TEST(StoredBindings, UnreadableEntriesAreLoggedAndTheDefaultsStand) {
     }
     ActionMap::SetPersistBindings(false);
     PlainStore::ResetForTests();
+}
+
+namespace {
+
+std::string FaultInput(const std::string& name) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/") + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> KeysOf(const std::string& action) {
+    std::vector<std::string> out;
+    for (const auto& m : ActionMap::GetPlayer(0)->ElementMapsWithAction(action)) out.push_back(m.elementIdentifierName);
+    return out;
+}
+
+}  // namespace
+
+TEST(ActionMapNumbers, NumbersNoIntCanHoldAreErrorsAndTheDefaultsStand) {
+    ActionMap::SetPersistBindings(false);
+    const std::string text = FaultInput("actionmap-min");  // "category": 7e70
+    ASSERT_FALSE(text.empty());
+    LogCapture cap;
+    ASSERT_TRUE(ActionMap::LoadJson(nlohmann::json::parse(text), "actionmap-min"));
+    ASSERT_EQ(ActionMap::actions().size(), 1u);
+    EXPECT_EQ(ActionMap::actions()[0].categoryId, 0);
+    EXPECT_TRUE(cap.ContainsError("ActionMap: actionmap-min: \"category\": 7e+70 is not a number the field can hold"));
+    // Every number of a map: ids, categories, dead zones, scales.
+    ASSERT_TRUE(ActionMap::LoadJson(nlohmann::json::parse(R"({
+        "players": [{"id": 1e19, "name": "P"}],
+        "actions": [{"name": "Fire", "id": -1e30}, {"name": "Turn", "type": "axis", "id": 2.5}],
+        "maps": [{"controller": "Keyboard", "category": 1e300, "deadZone": 1e300,
+                  "bindings": [{"action": "Fire", "key": "Space", "scale": -1e39}]}]})"), "numbers"));
+    EXPECT_EQ(ActionMap::players().size(), 1u);
+    EXPECT_NE(ActionMap::GetPlayer(0), nullptr);
+    EXPECT_EQ(ActionMap::actions()[0].id, 0);
+    EXPECT_EQ(ActionMap::actions()[1].id, 2);
+    EXPECT_EQ(ActionMap::GetPlayer(0)->ElementMapsWithAction("Fire").at(0).scale, 1.0f);
+    EXPECT_EQ(cap.Count("is not a number the field can hold"), 6);
+    ActionMap::Clear();
+}
+
+TEST(StoredBindings, AnEntryWithANumberNoIntCanHoldIsSkipped) {
+    zeltest::TempDataFolder data;
+    const std::string text = FaultInput("actionmap-stored-huge.bin");  // the map, "====", the stored text
+    const size_t sep = text.find("\n====\n");
+    ASSERT_NE(sep, std::string::npos);
+    const std::string root = data.path() + "/resources";
+    std::filesystem::create_directories(root + "/INPUT");
+    std::ofstream(root + "/INPUT/Fault.json") << text.substr(0, sep);
+    Resources::SetRoot(root);
+    ActionMap::SetPersistBindings(true);
+    ASSERT_TRUE(ActionMap::Load("INPUT/Fault"));
+    const auto before = KeysOf("Accelerate");
+    PlainStore::Instance().SetString("InputBindings", text.substr(sep + 6));  // "player": 1e300
+    LogCapture cap;
+    ASSERT_TRUE(ActionMap::Load("INPUT/Fault"));
+    EXPECT_TRUE(cap.ContainsError("a stored binding cannot be read: \"player\": 1e+300 is not a number the field can hold"));
+    EXPECT_EQ(KeysOf("Accelerate"), before);
+    ActionMap::SetPersistBindings(false);
+    ActionMap::Clear();
+    PlainStore::ResetForTests();
+    Resources::SetRoot(ZEL_RESOURCE_DIR);
 }

@@ -1,6 +1,8 @@
 // Templates placed with internal references, read as data, cloned live; refused and missing paths.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "SceneTestSupport.h"
@@ -33,11 +35,41 @@ public:
     void Awake() override { awokeWithBarrel = static_cast<bool>(barrel) || damage == 1; }
 };
 
+
+enum class Stance { Low, High };
+enum class Tiny : uint8_t { A, B };
+
+class Numbers : public Component {
+    ZEL_COMPONENT(Numbers, Component)
+public:
+    int count = 3;
+    short small = 4;
+    uint8_t byte = 5;
+    Stance stance = Stance::High;
+    Tiny tiny = Tiny::B;
+    float speed = 6;
+    Vector3 where = Vector3(1, 2, 3);
+    Vector2Int cell = Vector2Int(7, 8);
+    std::vector<int> list;
+};
+
 }  // namespace
 
 ZEL_RECORD(Ammo) {
     r.Field("name", &Ammo::name);
     r.Field("count", &Ammo::count);
+}
+
+ZEL_REGISTER(Numbers) {
+    r.Field("count", &Numbers::count);
+    r.Field("small", &Numbers::small);
+    r.Field("byte", &Numbers::byte);
+    r.Field("stance", &Numbers::stance);
+    r.Field("tiny", &Numbers::tiny);
+    r.Field("speed", &Numbers::speed);
+    r.Field("where", &Numbers::where);
+    r.Field("cell", &Numbers::cell);
+    r.Field("list", &Numbers::list);
 }
 
 ZEL_REGISTER(Gunner) {
@@ -167,4 +199,73 @@ TEST_F(TemplateTest, MalformedDataNeverCrashesAndKeepsDefaults) {
         }
         Engine::RunFrame();
     }
+}
+
+TEST_F(TemplateTest, NumbersAFieldCannotHoldAreErrorsAndTheDefaultStands) {
+    // Out of range for each kind of number field.
+    const char* text = R"({"components": [{"type": "Numbers", "count": 2E10, "small": 40000, "byte": -1,
+        "stance": 1e19, "tiny": 300, "speed": 1e300, "where": [1, 1e39, 0], "cell": [3e9, 0],
+        "list": [1, 1e10, 2]}], "layer": 4294967296, "scale": 1e300, "position": [0, 0, -1e39]})";
+    LogCapture cap;
+    GameObject* go = TemplateLoader::Build(nlohmann::json::parse(text), nullptr, "numbers");
+    ASSERT_TRUE(go);
+    auto* n = go->GetComponent<Numbers>();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->count, 3);
+    EXPECT_EQ(n->small, 4);
+    EXPECT_EQ(n->byte, 5);
+    EXPECT_EQ(n->stance, Stance::High);
+    EXPECT_EQ(n->tiny, Tiny::B);
+    EXPECT_EQ(n->speed, 6);
+    EXPECT_EQ(n->where, Vector3(1, 2, 3));
+    EXPECT_EQ(n->cell, Vector2Int(7, 8));
+    EXPECT_TRUE(n->list.empty());  // one element in error fails the whole list
+    EXPECT_EQ(go->layer(), 0);
+    EXPECT_EQ(go->transform()->localScale(), Vector3::one);
+    EXPECT_EQ(go->transform()->localPosition(), Vector3::zero);
+    EXPECT_TRUE(cap.ContainsError("Template numbers: field count: 20000000000.0 is not a number the field can hold"));
+    EXPECT_EQ(cap.Count("is not a number the field can hold"), 12);
+    // In range they read as before, fractions cut toward zero.
+    go = TemplateLoader::Build(nlohmann::json::parse(R"({"components": [{"type": "Numbers", "count": -2.7,
+        "small": -32768, "byte": 255, "stance": 0, "tiny": 0, "speed": -3.5, "cell": [2, -3]}]})"), nullptr, "ok");
+    n = go->GetComponent<Numbers>();
+    EXPECT_EQ(n->count, -2);
+    EXPECT_EQ(n->small, -32768);
+    EXPECT_EQ(n->byte, 255);
+    EXPECT_EQ(n->stance, Stance::Low);
+    EXPECT_EQ(n->tiny, Tiny::A);
+    EXPECT_EQ(n->speed, -3.5f);
+    EXPECT_EQ(n->cell, Vector2Int(2, -3));
+}
+
+TEST_F(TemplateTest, ATemplateThatNestsItselfIsRefused) {
+    Resources::SetRoot(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs");
+    // A holds itself twice, B once: each would repeat until the depth limit, A 2^64 times over.
+    for (const char* path : {"templates/A", "templates/B"}) {
+        LogCapture cap;
+        GameObject* go = Template::Instantiate(path);
+        ASSERT_TRUE(go) << path;
+        EXPECT_EQ(go->transform()->childCount(), 0) << path;
+        EXPECT_TRUE(cap.ContainsError(std::string("template \"") + path + "\" nests itself")) << path;
+    }
+}
+
+TEST_F(TemplateTest, OneBuildMakesAtMostItsObjectBudget) {
+    // Twenty templates, each holding the next twice: a million objects without the budget. The budget
+    // stops the build, which still places what it made.
+    const std::string root = testing::TempDir() + "zel-budget";
+    std::filesystem::create_directories(root + "/t");
+    for (int i = 0; i < 20; ++i) {
+        nlohmann::json node = {{"name", "T" + std::to_string(i)}};
+        if (i < 19) node["children"] = {{{"template", "t/T" + std::to_string(i + 1)}}, {{"template", "t/T" + std::to_string(i + 1)}}};
+        std::ofstream(root + "/t/T" + std::to_string(i) + ".json") << node.dump();
+    }
+    Resources::SetRoot(root);
+    LogCapture cap;
+    GameObject* go = Template::Instantiate("t/T0");
+    ASSERT_TRUE(go);
+    EXPECT_TRUE(cap.ContainsError("more than 50000 objects; the rest of the tree is left out"));
+    EXPECT_EQ(cap.Count("more than 50000 objects"), 1);
+    EXPECT_EQ(static_cast<int>(GameObject::All().size()), 50000);
+    std::filesystem::remove_all(root);
 }
