@@ -6,10 +6,10 @@ English subtitle texts below, filtered to sound like a radio. The results are co
 not need sox or espeak-ng.
 
     python3 tools/make_audio.py            # everything
-    python3 tools/make_audio.py sounds     # or: music, radio, subtitles, templates
+    python3 tools/make_audio.py sounds     # or: interface, music, radio, subtitles, templates
     python3 tools/make_audio.py radio Intro Misc   # only these radio sub-folders
 
-Writes resources/SOUNDS, resources/MUSIC, resources/RADIO/EN, the templates that name them
+Writes resources/SOUNDS, resources/MUI/Sounds (the interface sounds), resources/MUSIC, resources/RADIO/EN, the templates that name them
 (_PARAMETERS/SoundManager, RadioMission, RadioBase and MUSIC/Music_<scene>) and the radio subtitle block
 at the end of resources/Localization/locEN.txt (the block between the two marker lines is replaced,
 nothing else).
@@ -218,6 +218,37 @@ def make_sounds():
     put("engine_loop", engine)
 
     print("sounds:", len(made))
+
+
+# ----------------------------------------------------------------------------------------------------
+# interface sounds, by the UI kit's sound number (0 press, 1 back, 2 mission end, 3 toggle,
+# 4 slider tick, 5 typewriter); MUI/UICamera's sound table names them in this order
+
+
+INTERFACE_SOUNDS = ["ui_press", "ui_back", "ui_mission_end", "ui_toggle", "ui_tick", "ui_typewriter"]
+
+
+def make_interface_sounds():
+    out = os.path.join(RES, "MUI", "Sounds")
+    os.makedirs(out, exist_ok=True)
+
+    def click(freq, length, body="sine"):
+        return synth(length, body, freq, effects=("fade", "q", "0.002", length, length * 0.8))
+
+    sounds = {
+        "ui_press": mix(click("1400-700", 0.06), synth(0.03, "whitenoise", effects=("highpass", "3000", "vol", "0.3",
+                                                                                   "fade", "q", "0", "0.03", "0.03"))),
+        "ui_back": concat(click("900", 0.05), click("600", 0.07)),
+        "ui_mission_end": concat(click("523", 0.12), click("659", 0.12), click("784", 0.3),
+                                 effects=("reverb", "30")),
+        "ui_toggle": concat(click("1000", 0.035, "square"), silence(0.02), click("1500", 0.035, "square"),
+                            effects=("lowpass", "4000")),
+        "ui_tick": click("2200", 0.025, "triangle"),
+        "ui_typewriter": synth(0.04, "brownnoise", effects=("highpass", "1500", "fade", "q", "0", "0.04", "0.035")),
+    }
+    for name in INTERFACE_SOUNDS:
+        encode(sounds[name], os.path.join(out, name + ".ogg"))
+    print("interface sounds:", len(sounds))
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -626,13 +657,15 @@ def make_templates():
 
 def main():
     global TMP
-    what = sys.argv[1:] or ["sounds", "music", "radio", "subtitles", "templates"]
-    if any(w in what for w in ("sounds", "music", "radio")):
+    what = sys.argv[1:] or ["sounds", "interface", "music", "radio", "subtitles", "templates"]
+    if any(w in what for w in ("sounds", "interface", "music", "radio")):
         ensure_tools()
     TMP = tempfile.mkdtemp(prefix="zel_audio_")
     try:
         if "sounds" in what:
             make_sounds()
+        if "interface" in what:
+            make_interface_sounds()
         if "music" in what:
             make_music()
         if "radio" in what:

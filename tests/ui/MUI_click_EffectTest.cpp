@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "ui/audio/MUI_Sound.h"
 #include "ui/controls/MUI_click_Effect.h"
 
@@ -184,6 +185,22 @@ TEST_F(MUI_click_EffectTest, ThePlayerOutlivesItsSceneAndASecondCopyDestroysItse
     EXPECT_FALSE(Handle<MUI_Sound>(second));
     MUI_Sound::instance = nullptr;
     EXPECT_EQ(MUI_Sound::FindInstance(), first);  // found in the loaded scenes when none is set
+}
+
+TEST_F(MUI_click_EffectTest, TheUiCameraTemplateBringsTheSixInterfaceSoundsAndFourVoices) {
+    GameObject* camera = Template::Instantiate("MUI/UICamera");
+    ASSERT_TRUE(camera);
+    MUI_Sound* s = MUI_Sound::instance.get();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->soundParam.size(), 6u);  // 0 press ... 2 mission end ... 5 typewriter
+    for (const auto& p : s->soundParam) {
+        ASSERT_TRUE(p.clip);
+        EXPECT_GT(p.clip->length(), 0.01f);
+    }
+    EXPECT_EQ(s->audios.size(), 4u);
+    EXPECT_NE(s->transform()->parent(), camera->transform());
+    MUI_Sound::Play(0);
+    EXPECT_EQ(Playing(s), 1);
 }
 
 TEST_F(MUI_click_EffectTest, TheBackKeyClicksTheNearestBackButtonOncePerPress) {

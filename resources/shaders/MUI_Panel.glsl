@@ -1,0 +1,45 @@
+// MUI_Panel: opaque interface panel, texture times colour times vertex colour.
+// CLIPPING keeps only the world-space rectangle _ClipMinX.._ClipMaxX, _ClipMinY.._ClipMaxY (clipped
+// scroll areas). The fallback draws the flat colour without the texture.
+#pragma queue 2000
+#pragma lod 150
+#pragma cull off
+#pragma property _Color 1 1 1 1
+#pragma property _MainTex white
+#pragma property _ClipMinX -100000
+#pragma property _ClipMinY -100000
+#pragma property _ClipMaxX 100000
+#pragma property _ClipMaxY 100000
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float _ClipMinX;
+uniform float _ClipMinY;
+uniform float _ClipMaxX;
+uniform float _ClipMaxY;
+#vertex
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = zel_ObjectToWorld * vec4(zel_Vertex, 1.0);
+    vWorld = world.xyz;
+    vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    vColor = zel_Color;
+    gl_Position = zel_MatrixVP * world;
+}
+#fragment
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+#ifdef CLIPPING
+    if (vWorld.x < _ClipMinX || vWorld.x > _ClipMaxX || vWorld.y < _ClipMinY || vWorld.y > _ClipMaxY) discard;
+#endif
+#ifdef ZEL_FALLBACK
+    fragColor = vec4((_Color * vColor).rgb, 1.0);
+#else
+    fragColor = vec4((texture(_MainTex, vUV) * _Color * vColor).rgb, 1.0);
+#endif
+}

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Writes the UI kit's templates (resources/MUI) and its test scene (resources/scenes/ui_test.json).
+
+The test scene holds one screen of the kit: a clipped scrolling list of option check boxes whose last
+row slides a drawer open, a slider, a check box and a radio pair, a sliding switch, and two buttons,
+seen by the UI camera with the tap dispatcher and the interface sounds. Run it after changing the
+layout; the results are committed.
+
+    python3 tools/make_ui_scene.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "resources")
+MUI_LAYER = 12
+QUAD = "MUI/Quad"
+
+MATERIALS = {
+    # name: (shader, colour)
+    "Window": ("MUI_Panel", "#1C2633"),
+    "Row": ("MUI_Panel", "#2E4258"),
+    "Button": ("MUI_Panel", "#2F6FB5"),
+    "CheckOn": ("MUI_Panel", "#3FAE5A"),
+    "CheckOff": ("MUI_Panel", "#4A5260"),
+    "Track": ("MUI_Panel", "#0E141C"),
+    "Knob": ("MUI_Panel", "#E8B23A"),
+    "Thumb": ("Transparent", "#FFFFFFA0"),
+    "Drawer": ("MUI_Panel", "#3A2F55"),
+}
+
+
+def write(path, data):
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def mat(name):
+    return "MUI/Materials/" + name
+
+
+def quad(name, material, position=(0, 0, 0), scale=(1, 1, 1), extra=()):
+    return {"name": name, "position": list(position), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "mesh": QUAD},
+                           {"type": "MeshRenderer", "materials": [mat(material)]}] + list(extra)}
+
+
+def text(name, value, position=(0, 0, -0.05), size=0.045, anchor=4, alignment=1, color="#FFFFFFFF"):
+    return {"name": name, "position": list(position),
+            "components": [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
+                            "anchor": anchor, "alignment": alignment, "color": color}]}
+
+
+def collider(w, h):
+    return {"type": "BoxCollider", "size": [w, h, 0.1]}
+
+
+def templates():
+    for name, (shader, colour) in MATERIALS.items():
+        write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})
+
+    # The UI camera: dispatcher and the interface sounds (numbers as tools/make_audio.py names them).
+    sounds = ["ui_press", "ui_back", "ui_mission_end", "ui_toggle", "ui_tick", "ui_typewriter"]
+    write("MUI/UICamera.json", {
+        "name": "UICamera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [
+            {"type": "Camera", "orthographic": True, "orthographicSize": 5, "nearClipPlane": 0.1,
+             "farClipPlane": 50, "clearFlags": 1, "backgroundColor": "#101820FF"},
+            {"type": "MUI_Input"}],
+        "children": [{
+            "name": "MUI_Sound",
+            "components": [{"type": "MUI_Sound", "soundParam": [
+                {"clip": "MUI/Sounds/" + s, "volume": 0.7 if s != "ui_typewriter" else 0.4, "pitch": 1} for s in sounds]}],
+            "children": [{"name": "Voice", "components": [{"type": "AudioSource", "spatialBlend": 0}]}]}]})
+
+    # A push button: panel, collider and press effect; the screen adds its label.
+    write("MUI/Button.json", {
+        "name": "Button", "layer": MUI_LAYER,
+        "components": [collider(2.4, 0.8), {"type": "MUI_click_Effect", "SoundNumDown": 0}],
+        "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1))]})
+
+    # A list row background; the screen adds its label and controls.
+    write("MUI/ListRow.json", {"name": "Row", "children": [quad("Bkg", "Row", scale=(6.4, 0.9, 1))]})
+
+    # A check box panel; the screen adds the check box bound to its option.
+    write("MUI/CheckboxPanel.json", dict(quad("Checkbox", "CheckOn", scale=(0.6, 0.6, 1),
+                                              extra=[collider(1, 1), {"type": "MUI_click_Effect", "SoundNumDown": 3}]),
+                                         layer=MUI_LAYER))
+
+    # A slider bar with its knob; the screen adds the slider bound to its value ("square": "<path>/Knob").
+    bar = quad("Slider", "Track", scale=(4, 0.25, 1), extra=[collider(1, 1)])
+    bar["layer"] = MUI_LAYER
+    bar["children"] = [quad("Knob", "Knob", position=(0, 0, -0.01), scale=(0.1, 1.8, 1))]
+    write("MUI/Slider.json", bar)
+
+    # A two-position sliding switch with arrows that show where the next click slides it.
+    write("MUI/SlideSwitch.json", {
+        "name": "SlideSwitch", "layer": MUI_LAYER,
+        "components": [collider(1.8, 0.7),
+                       {"type": "SlideSwitchPosition", "target": "Knob", "firstPosition": "PosA",
+                        "secondPosition": "PosB", "speed": 12, "arrowHide": "ArrowRight", "arrowShow": "ArrowLeft"}],
+        "children": [quad("Track", "Track", position=(0, 0, 0.02), scale=(1.8, 0.6, 1)),
+                     {"name": "PosA", "position": [-0.5, 0, 0]},
+                     {"name": "PosB", "position": [0.5, 0, 0]},
+                     quad("Knob", "Knob", position=(-0.5, 0, -0.01), scale=(0.7, 0.5, 1)),
+                     text("ArrowRight", ">", position=(1.2, 0, -0.05), size=0.05),
+                     text("ArrowLeft", "<", position=(-1.2, 0, -0.05), size=0.05)]})
+
+
+OPTIONS = [  # (row label, eCheck)
+    ("Friends on radar", 1), ("Fog off", 3), ("Virtual joystick", 4), ("Invert Y axis", 5),
+    ("Controls helpers", 8), ("Show cursor", 11), ("Select mode", 13), ("Translate texts", 15),
+    ("Detect controllers", 16), ("High frame rate", 17),
+]
+
+
+def scene():
+    rows = []
+    for i, (label, option) in enumerate(OPTIONS):
+        rows.append({"template": "MUI/ListRow", "name": "Row%d" % i, "position": [0, -0.5 - i, 0],
+                     "children": [
+                         text("Label", label, position=(-3.0, 0, -0.05), anchor=3, alignment=0),
+                         {"template": "MUI/CheckboxPanel", "name": "Check%d" % i, "position": [2.7, 0, -0.02],
+                          "components": [{"type": "MUI_Checkbox", "stateNum": option,
+                                          "materialOff": mat("CheckOff")}]}]})
+    more = len(OPTIONS)
+    rows.append({"name": "MoreRow", "layer": MUI_LAYER, "position": [0, -0.5 - more, 0],
+                 "components": [collider(6.4, 0.9), {"type": "MUI_click_Effect", "SoundNumDown": 0},
+                                {"type": "SlideSwitchPosition", "target": "Drawer", "firstPosition": "DrawerHidden",
+                                 "secondPosition": "DrawerShown", "speed": 10,
+                                 "hideObjectOnSecondPosition": "List/Container/MoreRow/MoreArrow"}],
+                 "children": [quad("Bkg", "Button", scale=(6.4, 0.9, 1)),
+                              text("Label", "More options", position=(-3.0, 0, -0.05), anchor=3, alignment=0),
+                              text("MoreArrow", "\u25bc", position=(2.7, 0, -0.05))]})
+
+    lst = {"name": "List", "position": [-4.3, 3.1, 1],
+           "components": [{"type": "MUI_ClippedScroll", "scrollSize": [6.6, 7.2], "useBoundary": True,
+                           "container": "List/Container", "scrollbarVert": "List/ThumbV"}],
+           "children": [{"name": "Container", "children": rows},
+                        quad("Track", "Track", position=(3.55, -3.6, 0.05), scale=(0.16, 7.2, 1)),
+                        dict(quad("ThumbV", "Thumb", position=(3.55, 0, 0), scale=(0.16, 7.2, 1),
+                                  extra=[collider(1, 1), {"type": "MUI_ClippedScroll_Bar"}]), layer=MUI_LAYER)]}
+
+    def button(name, label, position, extra=()):
+        b = {"template": "MUI/Button", "name": name, "position": list(position),
+             "children": [text("Label", label)]}
+        if extra:
+            b["components"] = list(extra)
+        return b
+
+    right = {"name": "Right", "position": [4.4, 0, 1], "children": [
+        quad("Panel", "Window", position=(0, 0.35, 0.5), scale=(8.2, 8.5, 1)),
+        text("MusicLabel", "Music volume", position=(-3.4, 3.8, 0), anchor=3, alignment=0),
+        {"template": "MUI/Slider", "name": "MusicSlider", "position": [0, 3.1, 0],
+         "components": [{"type": "MUI_Slider", "square": "Right/MusicSlider/Knob", "val": 2}]},
+        text("SubtitlesLabel", "Subtitles", position=(-3.4, 2.0, 0), anchor=3, alignment=0),
+        {"template": "MUI/CheckboxPanel", "name": "SubtitlesCheck", "position": [2.0, 2.0, 0],
+         "components": [{"type": "MUI_Checkbox", "stateNum": 9, "materialOff": mat("CheckOff")}]},
+        text("VibrationLabel", "Vibration", position=(-3.4, 0.9, 0), anchor=3, alignment=0),
+        {"template": "MUI/CheckboxPanel", "name": "VibrationOn", "position": [0.4, 0.9, 0],
+         "components": [{"type": "MUI_CheckboxOn", "stateNum": 7, "materialOff": mat("CheckOff")}]},
+        text("VibrationOnLabel", "on", position=(0.9, 0.9, 0), anchor=3, alignment=0),
+        {"template": "MUI/CheckboxPanel", "name": "VibrationOff", "position": [2.0, 0.9, 0],
+         "components": [{"type": "MUI_CheckboxOn", "stateNum": 7, "invert": True, "materialOff": mat("CheckOff")}]},
+        text("VibrationOffLabel", "off", position=(2.5, 0.9, 0), anchor=3, alignment=0),
+        text("SwitchLabel", "Map view", position=(-3.4, -0.3, 0), anchor=3, alignment=0),
+        {"template": "MUI/SlideSwitch", "name": "MapSwitch", "position": [1.2, -0.3, 0]},
+        button("OkButton", "OK", (-1.6, -1.8, 0)),
+        button("BackButton", "Back", (1.6, -1.8, 0), extra=[{"type": "MUI_backButton", "soundNum": 1}]),
+    ]}
+
+    screen = {"name": "Screen", "children": [
+        quad("Window", "Window", position=(-4.3, 0, 2), scale=(8.0, 9.6, 1)),
+        text("Title", "Settings", position=(-4.3, 4.25, 1), size=0.06),
+        lst,
+        right,
+        {"name": "DrawerHidden", "position": [4.4, -7.5, 0.5]},
+        {"name": "DrawerShown", "position": [4.4, -4.0, 0.5]},
+        {"name": "Drawer", "position": [4.4, -7.5, 0.5], "children": [
+            quad("Bkg", "Drawer", scale=(8.2, 1.6, 1)),
+            text("Label", "More options are open", position=(0, 0, -0.05))]},
+    ]}
+    write("scenes/ui_test.json", {"objects": [{"template": "MUI/UICamera"}, screen]})
+
+
+if __name__ == "__main__":
+    templates()
+    scene()
