@@ -12,7 +12,7 @@ bool ParseCount(const std::string& s, long long& out) {
 }  // namespace
 
 const char* ProgramOptions::Usage() {
-    return "usage: zelvanith [--headless] [--gl] [--scene NAME] [--frames N] [--script FILE] [--resources DIR]\n"
+    return "usage: zelvanith [--headless] [--gl] [--scene NAME] [--frames N] [--script FILE] [--resources DIR] [--help]\n"
            "                 [-vSyncCount N] [-fps N]\n";
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/ProgramOptions.h"
 #include "career/Player.h"
+#include "core/config/GameConfig.h"
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
 #include "engine/audio/AudioDevice.h"
@@ -49,6 +50,21 @@ void HookScriptsToRendering() {
     });
 }
 
+// The version the built-in config names (the one the menus show), read without starting the config.
+std::string ProgramVersion() {
+    const auto text = eng::Resources::LoadText(GameConfig::languageLocalizationDir + "/" + GameConfig::configFile);
+    const std::string v = text ? GameConfig::GetConfigValue(GameConfig::ReadConfigValues(*text), GameConfig::keyApplicationVersion) : "";
+    return v.empty() ? "(unknown version)" : v;
+}
+
+// The first line of each run's log: what ran, how, and where its files are.
+std::string RunHeader(const std::vector<std::string>& args) {
+    std::string line = "Zelvanith " + ProgramVersion() + ", arguments:";
+    if (args.empty()) line += " none";
+    for (const std::string& a : args) line += a.find_first_of(" \t\"") == std::string::npos ? " " + a : " \"" + a + "\"";
+    return line + ", data folder: " + eng::DataFolder::Root();
+}
+
 // A run that starts in another scene than the start scene (a developer's or a test's entry) gets the
 // one-time start-up that the start scene, or the main menu, runs; and the intro gets the nation that
 // the main menu sets before it opens it.
@@ -76,6 +92,7 @@ int main(int argc, char** argv) {
     eng::Random::SeedFromClock();
     if (!opts->resources.empty()) eng::Resources::SetRoot(opts->resources);
     if (auto log = eng::DataFolder::FullPath("zelvanith.log")) eng::Log::SetFile(*log);
+    eng::Log::Info(RunHeader(args));
 
     eng::EngineOptions eo;
     eo.headless = opts->headless;

@@ -1,7 +1,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 namespace eng {
@@ -10,6 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    size_t fileBytes = 0, maxFileBytes = 0;
     bool echo = true;
     std::vector<LogCapture*> captures;
 };
@@ -17,6 +20,20 @@ struct LogState {
 LogState& State() {
     static LogState* s = new LogState();  // never destroyed: logging may happen during exit
     return *s;
+}
+
+// "2026-12-29 00:46:29.123 ", local time.
+void WriteTime(std::ofstream& out) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char stamp[40];
+    const size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+    std::snprintf(stamp + n, sizeof stamp - n, ".%03d ", ms);
+    out << stamp;
 }
 
 }  // namespace
@@ -32,17 +49,37 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
     if (s.file.is_open()) {
-        s.file << tag << text << '\n';
+        const size_t bytes = 24 + std::char_traits<char>::length(tag) + text.size() + 1;
+        if (s.fileBytes + bytes <= s.maxFileBytes) {
+            WriteTime(s.file);
+            s.file << tag << text << '\n';
+            s.fileBytes += bytes;
+        } else {
+            WriteTime(s.file);
+            s.file << "[error] the log is full; later lines go to the console only\n";
+            s.file.close();
+        }
         s.file.flush();
     }
     for (LogCapture* c : s.captures) c->Add(level, text);
 }
 
-void Log::SetFile(const std::string& path) {
+std::string Log::PreviousFile(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const size_t at = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) ? dot : path.size();
+    return path.substr(0, at) + "-prev" + path.substr(at);
+}
+
+void Log::SetFile(const std::string& path, size_t maxBytes) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.fileBytes = 0;
+    s.maxFileBytes = maxBytes;
+    if (path.empty()) return;
+    std::rename(path.c_str(), PreviousFile(path).c_str());  // none yet is fine
+    s.file.open(path, std::ios::trunc);
 }
 
 void Log::SetEcho(bool toStderr) {

@@ -20,8 +20,13 @@ public:
     static void Info(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
-    /// Appends every later line to this file (empty path: no file).
-    static void SetFile(const std::string& path);
+    /// Starts this run's log file (empty path: no file). A file left by an earlier run moves aside to
+    /// "<name>-prev<ext>", so the folder keeps this run and the one before; past `maxBytes` the file
+    /// takes no more lines. Each line in the file begins with the local date and time.
+    static void SetFile(const std::string& path, size_t maxBytes = kMaxFileBytes);
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+    /// Where SetFile moves an earlier run's file ("zelvanith.log" -> "zelvanith-prev.log").
+    static std::string PreviousFile(const std::string& path);
     /// Whether lines go to stderr (on by default; quiet runs turn it off).
     static void SetEcho(bool toStderr);
     static bool Echo();

@@ -19,6 +19,7 @@ namespace {
 std::mutex gMutex;
 std::string gOverride;
 std::string gCreated;  // the last root made sure to exist
+std::string gUnusable;  // the last root that could not be made, reported once
 
 std::string EnvRoot() {
     if (const char* d = std::getenv("ZELVANITH_DATA_DIR"); d && *d) return d;
@@ -92,8 +93,17 @@ std::string DataFolder::Root() {
     std::string root = gOverride.empty() ? EnvRoot() : gOverride;
     while (root.size() > 1 && root.back() == '/') root.pop_back();
     if (root != gCreated) {
-        if (MakeDirs(root, 0700)) gCreated = root;
-        else Log::Error("DataFolder: cannot create " + root + ": " + std::strerror(errno));
+        if (MakeDirs(root, 0700)) {
+            gCreated = root;
+            gUnusable.clear();
+        } else if (root != gUnusable) {
+            gUnusable = root;
+            struct stat st{};
+            const bool isFile = stat(root.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+            Log::Error("DataFolder: cannot use " + root + ": " +
+                       (isFile ? std::string("it is a file, not a folder") : std::strerror(errno)) +
+                       "; nothing can be saved");
+        }
     }
     return root;
 }
@@ -149,7 +159,10 @@ bool DataFolder::WriteFile(std::string_view name, const void* data, size_t size,
     if (!path) return false;
     std::string dir = ParentOf(*path);
     if (!MakeDirs(dir, 0700)) {
-        Log::Error("DataFolder: cannot create the folder of " + std::string(name));
+        std::lock_guard lock(gMutex);
+        // An unusable data folder was reported already; each save would only repeat it.
+        if (dir.rfind(gUnusable, 0) != 0 || gUnusable.empty())
+            Log::Error("DataFolder: cannot create the folder of " + std::string(name));
         return false;
     }
     std::string tmp = *path + ".tmp-" + std::to_string(getpid());

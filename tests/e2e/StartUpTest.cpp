@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "ProgramRun.h"
@@ -83,6 +85,50 @@ TEST(StartUp, ASceneThatDoesNotParseStopsTheRun) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("the scene \"broken\" cannot be read"), std::string::npos) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The log file a player sends: a header per run, times on its lines, and only this run and the one before.
+TEST(StartUp, EachRunsLogBeginsWithItsHeaderAndKeepsTheRunBefore) {
+    char dir[] = "/tmp/zel-log-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string folder = std::string("ZELVANITH_DATA_DIR=") + dir;
+    for (const char* frames : {"1", "2", "3"}) {
+        const zeltest::ProgramRun r = zeltest::RunProgram(std::string("--headless --frames ") + frames, folder);
+        ASSERT_EQ(r.code, 0) << r.output;
+    }
+    const std::string now = FileText(std::string(dir) + "/zelvanith.log");
+    const std::string before = FileText(std::string(dir) + "/zelvanith-prev.log");
+    std::filesystem::remove_all(dir);
+    const std::string header = "[info] Zelvanith 1.0.0, arguments: --headless --frames ";
+    EXPECT_EQ(now.find(header + "3, data folder: " + dir + "\n"), 24u) << now;
+    EXPECT_EQ(before.find(header + "2, data folder: "), 24u) << before;
+    EXPECT_EQ(now.find("Zelvanith 1.0.0", 40), std::string::npos) << now;
+    EXPECT_NE(now.find("[info] Scene loaded: start"), std::string::npos) << now;
+}
+
+}  // namespace
+
+namespace {
+
+// The README's option list names every option the program's usage does.
+TEST(StartUp, TheReadmeNamesEveryOption) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--help");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const std::string readme = FileText(ZEL_SOURCE_DIR "/README.md");
+    const std::regex option(R"(\[(-{1,2}[A-Za-z]+))");
+    int seen = 0;
+    for (std::sregex_iterator it(r.output.begin(), r.output.end(), option), end; it != end; ++it, ++seen)
+        EXPECT_NE(readme.find("`" + (*it)[1].str()), std::string::npos) << (*it)[1].str() << " is not in the README";
+    EXPECT_GE(seen, 9) << r.output;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "support/TempDataFolder.h"
@@ -31,6 +32,26 @@ TEST(DataFolderTest, ReadsAndWritesFilesInsideTheFolder) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("cache")), {}), 1);
 }
 
+TEST(DataFolderTest, AFileInPlaceOfTheFolderIsReportedOnce) {
+    zeltest::TempDataFolder folder;
+    std::ofstream(folder.File("plain")) << "not a folder";
+    DataFolder::SetRoot(folder.File("plain"));
+    eng::LogCapture cap;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(DataFolder::WriteText("settings/options.txt", "x"));
+        EXPECT_FALSE(DataFolder::ReadText("saves/a.txt").has_value());
+        EXPECT_FALSE(DataFolder::Exists("secure.key"));
+    }
+    EXPECT_EQ(cap.ErrorCount(), 1);
+    EXPECT_TRUE(cap.ContainsError("it is a file, not a folder")) << cap.Lines().front().text;
+    // A usable folder again, then the file once more: reported again.
+    DataFolder::SetRoot(folder.path());
+    EXPECT_TRUE(DataFolder::WriteText("a.txt", "x"));
+    DataFolder::SetRoot(folder.File("plain"));
+    DataFolder::Root();
+    EXPECT_EQ(cap.ErrorCount(), 2);
+}
+
 TEST(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
     zeltest::TempDataFolder folder;
     for (std::string bad : {"", "/etc/passwd", "../escape.txt", "a/../../b", "a//b", "./a", "a/.", "a/"}) {
@@ -44,20 +65,46 @@ TEST(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
     for (std::string good : {"a", "a.b", "..a", "a..", "saves/x/y.json"}) EXPECT_TRUE(DataFolder::IsValidName(good)) << good;
 }
 
+// Sets an environment variable (none: unsets it) and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        had_ = std::getenv(name) != nullptr;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+// Every choice points into the test's folder: the user's real home is never written.
 TEST(DataFolderTest, FollowsTheEnvironment) {
     zeltest::TempDataFolder folder;
     DataFolder::SetRoot("");
-    const char* oldDir = std::getenv("ZELVANITH_DATA_DIR");
-    std::string saved = oldDir ? oldDir : "";
-    setenv("ZELVANITH_DATA_DIR", (folder.path() + "/override").c_str(), 1);
-    EXPECT_EQ(DataFolder::Root(), folder.path() + "/override");
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File("override")));
-    unsetenv("ZELVANITH_DATA_DIR");
-    setenv("XDG_DATA_HOME", (folder.path() + "/xdg").c_str(), 1);
-    EXPECT_EQ(DataFolder::Root(), folder.path() + "/xdg/zelvanith");
-    unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(DataFolder::Root(), std::string(std::getenv("HOME")) + "/.local/share/zelvanith");
-    if (oldDir) setenv("ZELVANITH_DATA_DIR", saved.c_str(), 1);
+    const std::string override = folder.path() + "/override", xdg = folder.path() + "/xdg", home = folder.path() + "/home";
+    ScopedEnv keepHome("HOME", &home);
+    {
+        ScopedEnv dir("ZELVANITH_DATA_DIR", &override);
+        ScopedEnv xdgHome("XDG_DATA_HOME", &xdg);
+        EXPECT_EQ(DataFolder::Root(), override);
+        EXPECT_TRUE(std::filesystem::is_directory(override));
+    }
+    ScopedEnv dir("ZELVANITH_DATA_DIR", nullptr);
+    {
+        ScopedEnv xdgHome("XDG_DATA_HOME", &xdg);
+        EXPECT_EQ(DataFolder::Root(), xdg + "/zelvanith");
+    }
+    ScopedEnv xdgHome("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DataFolder::Root(), home + "/.local/share/zelvanith");
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/share/zelvanith"));
     DataFolder::SetRoot(folder.path());
 }
 
