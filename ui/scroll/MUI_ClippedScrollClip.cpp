@@ -224,7 +224,10 @@ void MUI_ClippedScroll::UpdateColliders(GameObject* go) {
 void MUI_ClippedScroll::UpdateCollidersOf(GameObject* go, bool ignored) {
     ignored = ignored || IsIgnoredRoot(go);
     if (!ignored) {
-        for (Collider* col : go->GetComponents<Collider>()) {
+        // Walked in place: this runs in every frame of a drag and must not allocate.
+        for (const auto& comp : go->components()) {
+            auto* col = dynamic_cast<Collider*>(comp.get());
+            if (!col || col->IsRemoved()) continue;
             auto* box = dynamic_cast<BoxCollider*>(col);
             if (!box) {
                 Log::Error(go->name() + " - colliders inside MUI_ClippedScroll must be box colliders");
