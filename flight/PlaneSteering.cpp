@@ -1,0 +1,46 @@
+#include "flight/PlaneSteering.h"
+
+#include "combat/damage/Hull.h"
+#include "core/math/MathHelper.h"
+#include "engine/scene/Reflect.h"
+#include "flight/aircraft/PlaneBody.h"
+
+ZEL_REGISTER(PlaneSteering) {}
+
+PlaneBody* PlaneSteering::GetPlane() {
+    PlaneSteering* s = instance.get();
+    return s ? s->plane.get() : nullptr;
+}
+
+Hull* PlaneSteering::GetHull() {
+    PlaneSteering* s = instance.get();
+    return s ? s->hull.get() : nullptr;
+}
+
+bool PlaneSteering::IsInCircle(Hull* target) {
+    PlaneBody* p = GetPlane();
+    if (!p || !target || !target->IsAlive()) return false;
+    const eng::Vector3 a = p->transform()->position();
+    const eng::Vector3 t = target->transform()->position();
+    const eng::Vector3 n = MathHelper::FindNearestPointOnLine(a, p->transform()->forward(), t);
+    const float away = (a - t).sqrMagnitude();
+    return away > 0 && (n - t).sqrMagnitude() / away < 1.0f / 17;
+}
+
+void PlaneSteering::OnPlaneCrashedGroundOrHull() {
+    if (PlaneSteering* s = instance.get()) s->planeCrashedGroundOrHull = true;
+}
+
+void PlaneSteering::SetPlane(PlaneBody* p) {
+    if (!p) return;
+    if (PlaneBody* old = plane.get(); old && old != p) old->OnSetAsCurrentPlane(false);
+    plane = eng::Handle<PlaneBody>(p);
+    hull = eng::Handle<Hull>(Hull::Get(p->transform()));
+    p->OnSetAsCurrentPlane(true);
+}
+
+void PlaneSteering::Awake() { instance = eng::Handle<PlaneSteering>(this); }
+
+void PlaneSteering::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}

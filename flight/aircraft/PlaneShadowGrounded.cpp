@@ -1,0 +1,5 @@
+#include "flight/aircraft/PlaneShadowGrounded.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(PlaneShadowGrounded) {}

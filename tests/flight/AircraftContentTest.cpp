@@ -1,0 +1,134 @@
+// The aircraft content: every player plane of the editor's table and every AI aircraft template loads
+// with its nodes, seats, price and names, and each player plane flies ten seconds without an error.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FlightTestSupport.h"
+#include "core/localization/Trl.h"
+#include "engine/base/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Resources.h"
+#include "flight/aircraft/PlaneSmoke.h"
+#include "flight/aircraft/Rotor.h"
+
+using namespace eng;
+
+namespace {
+
+// The editor's planes table, nation by nation.
+const std::vector<std::string> kPlayerPlanes = {
+    "Ef__Hurricane", "Eb__Blenheim", "Ef__Hurricane_II", "Ef__Spitfire", "Ef__Spitfire_V", "Ef__Spitfire_IX",
+    "Ef__Meteor", "Es__Typhoon", "Es__Tempest", "Eb__BeaufighterT", "Eb__Beaufighter", "Eb__Mosquito",
+    "Eb__Wellington", "Eb__Lancaster", "Eb__Halifax",
+    "Gf__BF109_E4", "Gb__Hs129", "Gs__FW_190", "Gs__BF110", "Gb__Stuka", "Gb__Stuka_G", "Gf__BF109_G6",
+    "Gs__Do335", "Gs__Me262", "Gs__MC202", "Gb__Dornier17z", "Gb__He111", "Gb__Fw_200",
+    "Rs__Polikarpow", "Rb__JER2", "Rs__Yak_9", "Rs__Lagg3", "Rs__MIG3", "Rs__La_5FN", "Rs__IL2", "Rs__IL2M",
+    "Rb__IL10", "Rb__PE2", "Rb__SB2", "Rb__IL4", "Rb__Pe_8",
+    "Af__F4F_Wildcat", "Ab__SBD_Dauntless", "As__F4U_Corsair", "As__F6F_Hellcat", "Ab__SB2C_Helldiver",
+    "As__P51_Mustang", "As__P38_Lightning", "Ab__A20_Havoc", "Ab__B25_Mitchell", "Ab__PBY_Catalina",
+    "Ab__B17_FlyingFortress", "Ab__B29_Superfortress",
+    "Jf__Ki27", "Jb__B5N", "Jf__Ki43", "Jf__J2M", "Jf__A6M", "Jf__Ki45", "Js__Ki61", "Jb__D3A", "Jb__G4M", "Jb__G8N"};
+
+// What the mission generator's squadrons ask of every enemy nation.
+const std::vector<std::string> kSquadronTypes = {"lightFighter_1", "lightFighter_2", "jetFighter_1", "jetFighter_2",
+                                                 "bomber_1",       "bomber_2",       "attackPlane_1", "attackPlane_2",
+                                                 "attackHeli_1",   "transportHeli_1", "defenseHeli_1",
+                                                 "attackDrone_1",  "observerDrone_1"};
+
+class AircraftContentTest : public FlightTest {
+protected:
+    void SetUp() override {
+        FlightTest::SetUp();
+        Resources::SetRoot(ZEL_RESOURCE_DIR);
+        Trl::data.reset();
+        Trl::initialized = false;
+    }
+
+    /// Checks one placed template; returns its body.
+    static PlaneBody* CheckAircraft(const std::string& path) {
+        SCOPED_TRACE(path);
+        GameObject* go = Template::Instantiate(path);
+        EXPECT_NE(go, nullptr);
+        if (!go) return nullptr;
+        auto* body = go->GetComponent<PlaneBody>();
+        EXPECT_NE(body, nullptr);
+        if (!body) return nullptr;
+        EXPECT_FALSE(body->pilotType.empty()) << "the HUD and the wingman tag read seat 0";
+        EXPECT_GT(body->price, 0);
+        EXPECT_GT(body->fuelUsage, 0);
+        EXPECT_TRUE(Trl::Has(body->myName)) << body->myName;
+        EXPECT_TRUE(Trl::Has(body->myName + "_S")) << body->myName;
+        EXPECT_TRUE(body->GetHull() && body->GetHull()->maxHP > 0);
+        EXPECT_TRUE(body->mainBone);
+        EXPECT_TRUE(body->smoke) << "damage smoke emitter";
+        EXPECT_TRUE(go->GetComponent<AudioSource>()) << "engine sound";
+        if (auto* a = dynamic_cast<Airplane*>(body)) {
+            EXPECT_TRUE(a->steerL && a->steerR && a->flapL && a->flapR) << "ailerons and flaps";
+            EXPECT_TRUE(a->elevator[0] && a->elevator[1] && a->rudder[0]) << "tail surfaces";
+            EXPECT_GT(a->maxSpeedKMH, 200);
+            for (size_t i = 0; i < a->rotorFast.size(); ++i) EXPECT_TRUE(a->rotor[i]) << "propeller " << i;
+        } else if (auto* h = dynamic_cast<Helicopter*>(body)) {
+            EXPECT_TRUE(h->groundLevel);
+            EXPECT_GE(go->GetComponentsInChildren<Rotor>(true).size(), 2u) << "main and tail or tandem rotors";
+        } else {
+            ADD_FAILURE() << "neither flight model";
+        }
+        return body;
+    }
+};
+
+TEST_F(AircraftContentTest, EveryPlayerPlaneOfTheEditorsTableIsThereAndComplete) {
+    ASSERT_EQ(kPlayerPlanes.size(), 63u);
+    std::set<std::string> names;
+    for (const std::string& id : kPlayerPlanes) {
+        PlaneBody* b = CheckAircraft("PLAYER_PLANES/" + id);
+        if (b) names.insert(b->myName);
+        if (b) Object::DestroyImmediate(b->gameObject());
+    }
+    EXPECT_EQ(names.size(), 63u) << "each plane has its own name";
+}
+
+TEST_F(AircraftContentTest, EveryEnemyNationHasTheAircraftItsSquadronsAskFor) {
+    for (const char* nation : {"us", "en", "rus", "ger", "jap"}) {
+        for (const std::string& type : kSquadronTypes) {
+            PlaneBody* b = CheckAircraft(std::string("PLANES/") + nation + "_" + type);
+            if (!b) continue;
+            const bool heli = type.find("Heli") != std::string::npos;
+            EXPECT_EQ(b->IsHelicopter(), heli) << nation << " " << type;
+            Object::DestroyImmediate(b->gameObject());
+        }
+    }
+}
+
+TEST_F(AircraftContentTest, EveryPlayerPlaneFliesTenSecondsWithoutAnError) {
+    Ground(0, 20000);
+    for (const std::string& id : kPlayerPlanes) {
+        SCOPED_TRACE(id);
+        LogCapture log;
+        GameObject* go = Template::Instantiate("PLAYER_PLANES/" + id);
+        ASSERT_NE(go, nullptr);
+        go->transform()->SetPosition({0, 600, 0});
+        auto* body = go->GetComponent<PlaneBody>();
+        ASSERT_NE(body, nullptr);
+        body->GetHull()->isPlayerTeam = true;
+        steering->SetPlane(body);
+        Handle<GameObject> alive(go);
+        const Vector3 start = go->transform()->position();
+        // A climbing left turn, then a right one with a little more throttle.
+        for (int i = 0; i < 600; ++i) {
+            body->SetJoystickPlayer(i < 300 ? Vector2(0.6f, -0.3f) : Vector2(-0.6f, -0.1f));
+            body->SetTrottle(i < 300 ? 1.0f : 1.3f);
+            RunFrames(1);
+        }
+        ASSERT_TRUE(alive) << "still flying";
+        EXPECT_GT(Vector3::Distance(go->transform()->position(), start), 500) << "it moved";
+        EXPECT_GT(go->transform()->position().y, 100);
+        for (const LogLine& l : log.Lines())
+            if (l.level == LogLevel::Error) ADD_FAILURE() << l.text;
+        Object::DestroyImmediate(go);
+    }
+}
+
+}  // namespace

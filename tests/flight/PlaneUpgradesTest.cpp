@@ -1,0 +1,158 @@
+// Upgrades of an owned plane in flight, ammunition, painting and the shop price.
+#include <cmath>
+#include <memory>
+
+#include "FlightTestSupport.h"
+#include "career/ChangeMaterial.h"
+#include "career/PlaneColorSetup.h"
+#include "career/Player.h"
+#include "career/PlayerPlane.h"
+#include "combat/guns/Cannon.h"
+#include "combat/guns/Cannon20mm.h"
+#include "combat/projectiles/MissileManager.h"
+
+using namespace eng;
+
+namespace {
+
+class PlaneUpgradesTest : public FlightTest {
+protected:
+    static std::shared_ptr<PlayerPlane> Owned(std::array<int32_t, 6> levels) {
+        auto p = std::make_shared<PlayerPlane>();
+        p->upgrades = levels;
+        return p;
+    }
+};
+
+TEST_F(PlaneUpgradesTest, ArmourRadarAndHandlingPerLevel) {
+    struct Case {
+        std::array<int32_t, 6> levels;
+        int hp;
+        int radar;
+        float climb;
+        int turn;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, 100, 1000, 30, 2},
+        {{1, 1, 1, 1, 0, 0}, 110, 1200, 33, 4},
+        {{5, 5, 5, 5, 0, 0}, 150, 2000, 45, 12},  // armour: +10 for each level paid for
+    };
+    for (const Case& k : cases) {
+        Airplane* a = MakePlane({0, 500, 0});
+        // The mission hands the record over by message.
+        auto owned = Owned(k.levels);
+        a->SendMessage("SetPlayerPlane", RecordRef::Of(*owned));
+        ASSERT_EQ(a->GetPlayerPlane(), owned.get());
+        Hull* h = a->GetHull();
+        EXPECT_EQ(h->maxHP, k.hp);
+        EXPECT_EQ(h->HP, k.hp);
+        EXPECT_EQ(a->GetRadarRange(), k.radar);
+        EXPECT_EQ(a->climbAngle, k.climb);
+        EXPECT_EQ(a->turnSpeed, k.turn);
+        Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+TEST_F(PlaneUpgradesTest, OutsideAMissionOnlyTheAmmunitionIsLoaded) {
+    Mission::on = false;
+    Airplane* a = MakePlane({0, 500, 0});
+    a->SetPlayerPlane(Owned({5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(a->GetHull()->maxHP, 100);
+    EXPECT_EQ(a->GetRadarRange(), 1000);
+    EXPECT_TRUE(a->IsPlayerPlane());
+}
+
+TEST_F(PlaneUpgradesTest, TwentyMillimetreAmmunitionGrowsByThirtyPercentPerLevel) {
+    const std::pair<int, int> cases[] = {{1, 650}, {5, 1250}};
+    for (auto [level, ammo] : cases) {
+        GameObject* go = Build({{"components",
+                                 {{{"type", "Airplane"}}, {{"type", "Hull"}}, {{"type", "Cannon20mm"}, {"ammo", 500}}}}});
+        auto* a = go->GetComponent<Airplane>();
+        std::array<int32_t, 6> l{};
+        l[4] = level;
+        a->SetPlayerPlane(Owned(l));
+        EXPECT_EQ(go->GetComponent<Cannon20mm>()->ammo, ammo) << "level " << level;
+        Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(PlaneUpgradesTest, GunDamageUpgradeAddsOnePointPerLevelToTheShot) {
+    // The shot does e + L, e its damage before rounded half to even, whatever the template multiplier.
+    GameObject* go = Build({{"components", {{{"type", "Airplane"}, {"cannon", "#Cannon"}}, {{"type", "Hull"}},
+                                            {{"type", "Cannon"}, {"missileModel", 3}, {"damageMul", 1.5f}}}}});
+    auto* a = go->GetComponent<Airplane>();
+    auto* gun = go->GetComponent<Cannon>();
+    EXPECT_EQ(gun->shootDelay, 0.15f) << "the body sets its gun's shot delay";
+    EXPECT_TRUE(a->HasCannon());
+    const float base = MissileManager::GetDamage(gun->missileModel);
+    std::array<int32_t, 6> l{};
+    l[5] = 3;
+    a->SetPlayerPlane(Owned(l));
+    if (base > 0) {
+        EXPECT_NEAR(base * gun->damageMul, std::nearbyint(base * 1.5f) + 3, 1e-3f);
+    } else {
+        EXPECT_EQ(gun->damageMul, 1.5f) << "a gun whose shot does no damage is left alone";
+    }
+}
+
+TEST_F(PlaneUpgradesTest, BasicModePricesRoundDownToTens) {
+    struct Case {
+        int price;
+        int basic;
+    };
+    const Case cases[] = {{250, 370}, {299, 440}, {300, 400}, {400, 540}, {500, 600}, {1000, 1200}};
+    Airplane* a = MakePlane({0, 500, 0});
+    for (const Case& k : cases) {
+        a->price = k.price;
+        Player::advancedMode = true;
+        Player::basicMode = false;
+        EXPECT_EQ(a->GetPrice(), k.price);
+        Player::advancedMode = false;
+        Player::basicMode = true;
+        EXPECT_EQ(a->GetPrice(), k.basic) << k.price;
+    }
+    Player::advancedMode = true;
+    Player::basicMode = false;
+}
+
+TEST_F(PlaneUpgradesTest, WeaponQueriesWithoutEquipment) {
+    Airplane* a = MakePlane({0, 500, 0});
+    EXPECT_FALSE(a->HasCannon());
+    EXPECT_FALSE(a->Shoot(Vector3::zero, nullptr));
+    EXPECT_FALSE(a->ShootBackCannons(Vector3::zero));
+    EXPECT_EQ(a->GetBackCannonAimingAtTarget(nullptr), nullptr);
+    EXPECT_FALSE(a->HasAAGuidedRockets());
+    EXPECT_FALSE(a->HasGuidedRockets());
+    EXPECT_FALSE(a->WasArmedWithBombs());
+    EXPECT_FALSE(a->CanReload());
+    EXPECT_EQ(a->GetFlaresCount(), 0);
+    a->SwitchAutoFlare();
+    EXPECT_FALSE(a->GetAutoFlare());
+}
+
+TEST_F(PlaneUpgradesTest, PaintingByColourIdOrByTheOwnedScheme) {
+    GameObject* go = Build({{"components", {{{"type", "Airplane"}}, {{"type", "Hull"}}, {{"type", "ChangeMaterial"}, {"id", 7}}}}});
+    auto* a = go->GetComponent<Airplane>();
+    auto* cm = go->GetComponent<ChangeMaterial>();
+    a->ApplyPainting(0);
+    EXPECT_EQ(cm->id, 7) << "nothing without an owned plane";
+    auto owned = Owned({0, 0, 0, 0, 0, 0});
+    a->SetPlayerPlane(owned);
+    owned->colorID = -1;
+    a->ApplyPainting(256);
+    EXPECT_EQ(cm->id, 7) << "-1 keeps the model's own scheme";
+    EXPECT_EQ(cm->decalResolution, 256);
+    owned->colorID = 12;
+    a->ApplyPainting(0);
+    EXPECT_EQ(cm->id, 12);
+    // A scheme without colours falls back to the colour id.
+    owned->colorSetup = std::make_shared<PlaneColorSetup>();
+    owned->colorID = 3;
+    a->ApplyPainting(0);
+    EXPECT_EQ(cm->id, 3);
+    a->SetKamikaze();
+    EXPECT_EQ(cm->id, 450);
+    EXPECT_TRUE(a->IsKamikaze());
+}
+
+}  // namespace
