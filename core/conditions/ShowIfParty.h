@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "combat/Hull.h"
+#include "combat/damage/Hull.h"
 #include "engine/scene/Component.h"
 
 class ShowIfParty : public eng::Component {

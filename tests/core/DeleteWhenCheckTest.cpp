@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "career/Player.h"
-#include "combat/Hull.h"
+#include "combat/damage/Hull.h"
 #include "core/conditions/DeleteIfNotNation.h"
 #include "core/conditions/DeleteIfNotNations.h"
 #include "core/conditions/DeleteWhenCheck.h"

@@ -1,5 +1,0 @@
-#include "combat/Hull.h"
-
-#include "engine/scene/Reflect.h"
-
-ZEL_REGISTER(Hull) { r.Field("party", &Hull::party); }
