@@ -1,0 +1,199 @@
+// Flares: an AI aircraft's answer to a missile and the 250-unit rule, ammunition rules, manual presses,
+// and a flare's ground cast: lying on the ground, an answer meant for an earlier release dropped, and a
+// refused cast leaving nothing pending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HullTestSupport.h"
+#include "PhysicsScenes.h"
+#include "combat/flares/FlareDefenseFX.h"
+#include "combat/flares/FlareDefenseSystem.h"
+#include "combat/projectiles/Missile.h"
+#include "core/casts/InitiateLayerMasks.h"
+#include "core/casts/PhysicsAsync.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
+
+using namespace eng;
+
+namespace {
+
+class FlareDefenseSystemTest : public HullTest {
+protected:
+    void SetUp() override {
+        HullTest::SetUp();
+        Mission::on = true;
+    }
+    /// An AI aircraft at the origin flying along +z with two emitters and `pairs` flare pairs.
+    static FlareDefenseSystem* Aircraft(int pairs) {
+        nlohmann::json node = {
+            {"name", "ai plane"},
+            {"components", {{{"type", "FlareDefenseSystem"}, {"maxAmmo", pairs}, {"container", "Flares"}, {"delay", 0.1}}}},
+            {"children", {{{"name", "Flares"}, {"children", {{{"name", "Left"}, {"position", {-2, 0, 0}}},
+                                                             {{"name", "Right"}, {"position", {2, 0, 0}}}}}}}}};
+        GameObject* go = TemplateLoader::Build(node, nullptr, "test");
+        go->transform()->SetPosition({0, 500, 0});
+        return go->GetComponent<FlareDefenseSystem>();
+    }
+    /// A missile in flight at `pos`, held still (its own step off) so only the flares move it.
+    static Missile* IncomingMissile(Vector3 pos) {
+        GameObject* go = GameObject::Create("missile");
+        Missile* m = go->AddComponent<Missile>();
+        m->SetEnabled(false);
+        m->time = 1e9f;
+        m->currSpeed = 300;
+        go->transform()->SetPosition(pos);
+        return m;
+    }
+    static bool IsDeployedFlare(const FlareDefenseSystem* f, Transform* t) {
+        return std::any_of(f->flaresDeployed.begin(), f->flaresDeployed.end(),
+                           [&](const Handle<FlareDefenseFX>& h) { return h && h->transform() == t; });
+    }
+};
+
+TEST_F(FlareDefenseSystemTest, AnAIAircraftAnswersAFarMissileWithASeriesAndDecoysIt) {
+    FlareDefenseSystem* f = Aircraft(3);
+    Missile* m = IncomingMissile({0, 500, -1000});
+    f->HandleIncomingMissle(m);
+    EXPECT_TRUE(m->isIncomingMissile);
+    EXPECT_TRUE(f->IsMissileLock());
+    EXPECT_EQ(f->LastNotifyMissileTime(), Time::time());
+    RunFrames(18);  // 0.3 s: the reaction delay is not over yet
+    EXPECT_EQ(f->ammo, 3);
+    RunFrames(54);  // 1.2 s: at most three pairs 0.15 s apart after at most 0.6 s, then the decoy
+    const int pairs = 3 - f->ammo;
+    EXPECT_TRUE(pairs == 2 || pairs == 3) << pairs;
+    EXPECT_EQ(Shown(eFX::flareDefense), 2 * pairs) << "two emitters: two flares per pair";
+    ASSERT_TRUE(m->aimTarget);
+    EXPECT_TRUE(IsDeployedFlare(f, m->aimTarget.get()));
+    EXPECT_FALSE(f->IsMissileLock()) << "decoyed missiles are no longer registered";
+    EXPECT_LE(m->time, Time::time() + 1000.0f / 300.0f);
+}
+
+TEST_F(FlareDefenseSystemTest, AMissileWithin250UnitsGetsNoFlaresAndStaysRegistered) {
+    FlareDefenseSystem* f = Aircraft(3);
+    Missile* m = IncomingMissile({0, 500, -200});
+    f->HandleIncomingMissle(m);
+    RunFrames(120);
+    EXPECT_EQ(f->ammo, 3);
+    EXPECT_EQ(Shown(eFX::flareDefense), 0);
+    EXPECT_TRUE(f->IsMissileLock());
+    EXPECT_FALSE(m->aimTarget);
+}
+
+TEST_F(FlareDefenseSystemTest, WithoutAmmunitionTheMissileIsNotRegistered) {
+    FlareDefenseSystem* f = Aircraft(0);
+    Missile* m = IncomingMissile({0, 500, -1000});
+    f->HandleIncomingMissle(m);
+    EXPECT_FALSE(f->IsMissileLock());
+    EXPECT_FALSE(m->isIncomingMissile);
+}
+
+TEST_F(FlareDefenseSystemTest, UnlimitedAmmunitionIsNeverUsedUp) {
+    FlareDefenseSystem* f = Aircraft(1);
+    f->SetMaxAmmo(FlareDefenseSystem::unlimitedAmmo);
+    for (int i = 0; i < 5; ++i) f->DeployFlarePair();
+    EXPECT_EQ(f->GetAmmo(), 128);
+    f->SetMaxAmmo(2);
+    f->SetAmmo(7);
+    EXPECT_EQ(f->GetAmmo(), 2);
+    f->SetAmmo(-1);
+    EXPECT_EQ(f->GetAmmo(), 0);
+}
+
+TEST_F(FlareDefenseSystemTest, ManualPressesAreSpacedAndAnEmptyLauncherRefusesForASecond) {
+    FlareDefenseSystem* f = Aircraft(5);
+    RunFrames(1);
+    f->LaunchFlares();
+    RunFrames(3);  // 0.05 s later, with a delay of 0.1 s
+    f->LaunchFlares();
+    RunFrames(30);
+    EXPECT_EQ(f->ammo, 4);
+    f->LaunchFlares();
+    RunFrames(30);
+    EXPECT_EQ(f->ammo, 3);
+
+    f->RemoveAmmo();
+    const float now = Time::time();
+    f->LaunchFlares();
+    EXPECT_NEAR(f->waitTime, now + 1.1f, 1e-4);
+}
+
+TEST_F(FlareDefenseSystemTest, RadarLockLastsOneSecond) {
+    FlareDefenseSystem* f = Aircraft(1);
+    RunFrames(1);
+    f->RadarLock();
+    RunFrames(50);
+    EXPECT_TRUE(f->IsRadarLock());
+    RunFrames(20);
+    EXPECT_FALSE(f->IsRadarLock());
+}
+
+class FlareDefenseFXTest : public HullTest {
+protected:
+    void SetUp() override {
+        HullTest::SetUp();
+        GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
+        phystest::Box("ground", {0, -5, 0}, {200, 10, 200}, Layers::Ground);
+        PhysicsAsync::Initialize();
+    }
+    void TearDown() override {
+        PhysicsAsync::Dispose();
+        HullTest::TearDown();
+    }
+    static void Frame() {
+        Engine::RunFrame();
+        PhysicsWorld::Get().WaitForJobs();
+    }
+    static FlareDefenseFX* Release(Vector3 at, Vector3 dir, float speed) {
+        auto* f = dynamic_cast<FlareDefenseFX*>(FX_Manager::Get(eFX::flareDefense, at.x, at.y, at.z));
+        if (f) f->Show(at.x, at.y, at.z, dir.x, dir.y, dir.z, speed);
+        return f;
+    }
+};
+
+TEST_F(FlareDefenseFXTest, AFlareFallsAndLiesFlatOnTheGround) {
+    FlareDefenseFX* f = Release({0, 20, 0}, {0, -1, 0}, 0);
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 30 && !f->grounded; ++i) Frame();
+    ASSERT_TRUE(f->grounded);
+    EXPECT_NEAR(f->transform()->position().y, 0.25f, 1e-3);
+    ASSERT_FALSE(f->flares.empty());
+    const float y = f->transform()->position().y;
+    Frame();
+    EXPECT_EQ(f->transform()->position().y, y) << "it stays where it lies";
+    for (int i = 0; i < 150 && !f->Hidden(); ++i) Frame();
+    EXPECT_TRUE(f->Hidden()) << "hidden when its life ends";
+    EXPECT_FALSE(f->grounded);
+}
+
+TEST_F(FlareDefenseFXTest, AReusedFlareDropsTheGroundAnswerOfItsEarlierRelease) {
+    // Close enough above the ground that its first cast hits.
+    FlareDefenseFX* f = Release({0, 6, 0}, {0, -1, 0}, 0);
+    ASSERT_NE(f, nullptr);
+    Engine::RunFrame();  // its ground cast is queued and sent
+    ASSERT_TRUE(f->awaitRaycast);
+    // Its life ends and the pool hands it out again, high over open ground, before the answer arrives.
+    f->Hide();
+    FlareDefenseFX* again = Release({1000, 400, 0}, {1, 0, 0}, 0);
+    ASSERT_EQ(again, f);
+    EXPECT_FALSE(f->awaitRaycast);
+    PhysicsWorld::Get().WaitForJobs();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(f->grounded);
+    EXPECT_GT(f->transform()->position().y, 300) << "not snapped to the old release's ground point";
+    EXPECT_GT(f->transform()->position().x, 1000);
+}
+
+TEST_F(FlareDefenseFXTest, ACastTheServiceRefusesLeavesNothingPending) {
+    PhysicsAsync::Dispose();
+    FlareDefenseFX* f = Release({0, 100, 0}, {0, 0, 1}, 0);
+    ASSERT_NE(f, nullptr);
+    Frame();
+    EXPECT_FALSE(f->awaitRaycast);
+    PhysicsAsync::Initialize();
+    Frame();
+    EXPECT_TRUE(f->awaitRaycast) << "the next step casts again";
+}
+
+}  // namespace
