@@ -194,7 +194,7 @@ TEST_F(PlaneDestroyedTest, FriendlyAIAircraftKeepAQuarterTheFlownOneIsDestroyed)
     Hull* wingman = Aircraft(eParty::friend_);
     Hull* flown = Aircraft(eParty::friend_);
     GameObject* steering = GameObject::Create("steering");
-    steering->AddComponent<PlaneSteering>()->plane = flown->GetPlane();
+    steering->AddComponent<PlaneSteering>()->SetPlane(flown->GetPlane());
     ASSERT_NE(wingman->GetPlane(), nullptr);
     RunFrames(1);
     wingman->Hit(1000);
