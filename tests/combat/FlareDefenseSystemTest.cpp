@@ -9,6 +9,11 @@
 #include "PhysicsScenes.h"
 #include "combat/flares/FlareDefenseFX.h"
 #include "combat/flares/FlareDefenseSystem.h"
+#include "combat/flares/FlaresText.h"
+#include "combat/flares/NotifyFlares.h"
+#include "engine/render/TextMesh.h"
+#include "flight/PlaneSteering.h"
+#include "flight/aircraft/PlaneBody.h"
 #include "combat/projectiles/Missile.h"
 #include "core/casts/InitiateLayerMasks.h"
 #include "core/casts/PhysicsAsync.h"
@@ -127,6 +132,50 @@ TEST_F(FlareDefenseSystemTest, RadarLockLastsOneSecond) {
     EXPECT_TRUE(f->IsRadarLock());
     RunFrames(20);
     EXPECT_FALSE(f->IsRadarLock());
+}
+
+TEST_F(FlareDefenseSystemTest, TheCounterShowsTheFlownAircraftsPairsAndOOForUnlimited) {
+    nlohmann::json node = {
+        {"name", "flown"},
+        {"components", {{{"type", "PlaneBody"}}, {{"type", "FlareDefenseSystem"}, {"maxAmmo", 2}}}}};
+    GameObject* plane = TemplateLoader::Build(node, nullptr, "test");
+    nlohmann::json hud = {{"name", "counter"},
+                          {"components", {{{"type", "FlaresText"}, {"showCount", "Count"}, {"showZero", "Zero"},
+                                           {"textCount", "Count#TextMesh"}}}},
+                          {"children", {{{"name", "Count"}, {"components", {{{"type", "TextMesh"}}}}}, {{"name", "Zero"}}}}};
+    GameObject* counter = TemplateLoader::Build(hud, nullptr, "test");
+    auto* text = counter->GetComponent<FlaresText>();
+    GameObject* showCount = counter->transform()->Find("Count")->gameObject();
+    GameObject* showZero = counter->transform()->Find("Zero")->gameObject();
+    RunFrames(1);
+    EXPECT_EQ(text->flares, 0) << "nobody flown: no flares";
+    EXPECT_FALSE(showCount->activeSelf());
+    EXPECT_TRUE(showZero->activeSelf());
+
+    GameObject::Create("steering")->AddComponent<PlaneSteering>()->SetPlane(plane->GetComponent<PlaneBody>());
+    RunFrames(1);
+    EXPECT_EQ(text->flares, 2);
+    EXPECT_EQ(text->textCount->text(), "2");
+    EXPECT_TRUE(showCount->activeSelf());
+    EXPECT_FALSE(showZero->activeSelf());
+    plane->GetComponent<FlareDefenseSystem>()->SetMaxAmmo(FlareDefenseSystem::unlimitedAmmo);
+    RunFrames(1);
+    EXPECT_EQ(text->textCount->text(), "oo");
+
+    text->LaunchManualFlare();
+    RunFrames(2);
+    EXPECT_EQ(plane->GetComponent<FlareDefenseSystem>()->ammo, 128);
+}
+
+TEST_F(FlareDefenseSystemTest, WithNothingInTheLockSightTheCheckWaitsTwoSeconds) {
+    nlohmann::json node = {{"name", "flown"}, {"components", {{{"type", "PlaneBody"}}}}};
+    GameObject* plane = TemplateLoader::Build(node, nullptr, "test");
+    GameObject::Create("steering")->AddComponent<PlaneSteering>()->SetPlane(plane->GetComponent<PlaneBody>());
+    auto* n = GameObject::Create("notify")->AddComponent<NotifyFlares>();
+    EXPECT_NEAR(n->time, Time::time() + 2, 1e-4);
+    RunFrames(125);  // past the first check
+    EXPECT_GT(n->time, Time::time() + 1.9f);
+    EXPECT_EQ(n->count, 1);
 }
 
 class FlareDefenseFXTest : public HullTest {

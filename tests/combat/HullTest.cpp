@@ -5,6 +5,7 @@
 #include "HullTestSupport.h"
 #include "combat/damage/SinkingShip.h"
 #include "combat/projectiles/Missile.h"
+#include "core/localization/Trl.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 #include "flight/PlaneCamera.h"
@@ -303,6 +304,17 @@ TEST_F(HullTest, ChildWreckIsDetachedAndTemplateWreckGetsThePaint) {
     RunFrames(1);
     EXPECT_NE(copy->transform()->Find("Body/GunA"), nullptr);
     EXPECT_EQ(copy->transform()->Find("Body/GunB"), nullptr);
+}
+
+TEST_F(HullTest, NamesAndInfoTextComeFromTheTexts) {
+    Trl::ResetForTests();
+    Trl::SetLanguage("EN");
+    Hull* ship = MakeHull({}, eParty::enemy, eHull::ship);
+    EXPECT_EQ(ship->GetName(), "Ship");
+    EXPECT_EQ(ship->myName, "Ship") << "kept";
+    EXPECT_EQ(ship->GetInfoText(), "Hull:     100");
+    Hull* named = MakeHull({}, eParty::enemy, eHull::vehicle, {}, "truck", {{"myName", "tbridge"}});
+    EXPECT_EQ(named->myName, "Bridge") << "translated at creation";
 }
 
 TEST_F(HullTest, GetFindsTheNearestHullUpTheChainAndPathsNameTheWayDown) {

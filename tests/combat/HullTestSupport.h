@@ -12,6 +12,7 @@
 #include "combat/damage/HullManager.h"
 #include "combat/effects/FX_Effect.h"
 #include "combat/effects/FX_Manager.h"
+#include "core/localization/Trl.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         Mission::on = false;
+        Trl::ResetForTests();
         SceneTest::TearDown();
         HullManager::ResetForTests();
     }
