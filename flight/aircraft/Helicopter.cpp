@@ -219,10 +219,5 @@ void Helicopter::Teleport(const Vector3& pos, const eng::Quaternion& rot) {
 }
 
 Vector3 Helicopter::GetPosToShoot(const Vector3& cannonPos, float missileSpeed) {
-    const Vector3 p = transform()->position();
-    if (!(missileSpeed > 0)) return p;
-    const float t1 = Vector3::Distance(p, cannonPos) / missileSpeed;
-    const Vector3 p1 = p + velocityVector * t1;
-    const float t2 = Vector3::Distance(p1, cannonPos) / missileSpeed;
-    return p + velocityVector * t2;
+    return LeadPoint(transform()->position(), velocityVector, cannonPos, missileSpeed);
 }

@@ -338,14 +338,17 @@ float PlaneBody::GetH(bool immediate, bool /*precise*/, bool riseUp) {
     return 2000;
 }
 
-Vector3 PlaneBody::GetPosToShoot(const Vector3& cannonPos, float missileSpeed) {
-    const Vector3 p = transform()->position();
+Vector3 PlaneBody::LeadPoint(const Vector3& p, const Vector3& v, const Vector3& cannonPos, float missileSpeed) {
     if (!(missileSpeed > 0)) return p;
-    const Vector3 v = transform()->forward() * GetSpeed();
     const float t1 = Vector3::Distance(p, cannonPos) / missileSpeed;
     const Vector3 p1 = p + v * t1;
     const float t2 = Vector3::Distance(p1, cannonPos) / missileSpeed;
     return p + v * t2;
+}
+
+Vector3 PlaneBody::GetPosToShoot(const Vector3& cannonPos, float missileSpeed) {
+    eng::Transform* t = transform();
+    return LeadPoint(t->position(), t->forward() * GetSpeed(), cannonPos, missileSpeed);
 }
 
 // ---- weapons, upgrades, paint and price ----

@@ -208,4 +208,7 @@ public:
 protected:
     /// The player's stick stored as given (the base of both stick operations).
     void StoreJoystick(const eng::Vector2& j);
+    /// Where to aim from `cannonPos` at `missileSpeed` at a target at `p` moving with `v`; `p` without a speed.
+    static eng::Vector3 LeadPoint(const eng::Vector3& p, const eng::Vector3& v, const eng::Vector3& cannonPos,
+                                  float missileSpeed);
 };
