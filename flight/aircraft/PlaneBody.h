@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 class AIPilot;
 class BombBay;
