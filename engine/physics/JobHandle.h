@@ -19,8 +19,6 @@ public:
     /// Whether the handle names a job that has not been completed yet.
     bool pending() const;
 
-private:
-public:
     /// Engine side: wraps a batch in flight.
     explicit JobHandle(std::shared_ptr<phys::CastBatch> b) : batch_(std::move(b)) {}
 

@@ -16,6 +16,11 @@ TypeInfo& Component::StaticType() {
 Component::Component() = default;
 Component::~Component() = default;
 
+const std::vector<std::shared_ptr<Component>>& Component::siblings() const {
+    static const std::vector<std::shared_ptr<Component>> none;
+    return gameObject_ ? gameObject_->components() : none;
+}
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {

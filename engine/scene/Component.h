@@ -1,5 +1,6 @@
 // Base of every component: the steps the frame loop calls and the routines a component owns.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,11 @@ public:
     void StopRoutine(const RoutineHandle& h);
     void StopAllRoutines();
 
-    // Convenience forwards to the object (defined in GameObject.h, which every component source includes).
+    /// The first live component of type T on this component's object (none without an object).
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return FirstComponentOf<T>(siblings());
+    }
     void SendMessage(std::string_view name, MessageArg arg = {},
                      SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
     /// Calls a registered method of this component by name (button actions, condition receivers in
@@ -73,9 +76,19 @@ public:
     virtual void OnTriggerStay(Collider* other) {}
     virtual void OnTriggerExit(Collider* other) {}
 
+    /// The first live component of type T in a list (GameObject's lookups share it).
+    template <class T>
+    static T* FirstComponentOf(const std::vector<std::shared_ptr<Component>>& list) {
+        for (const auto& c : list)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsRemoved()) return t;
+        return nullptr;
+    }
+
 private:
     friend class SceneRuntime;
     friend class GameObject;
+    /// The components of this component's object (empty without an object).
+    const std::vector<std::shared_ptr<Component>>& siblings() const;
     GameObject* gameObject_ = nullptr;
     uint64_t seq_ = 0;          // creation order
     int order_ = 0;             // execution order of the type

@@ -113,9 +113,7 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsRemoved()) return t;
-    return nullptr;
+    return Component::FirstComponentOf<T>(components_);
 }
 
 template <class T>
@@ -185,11 +183,6 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
         for (T* t : go->GetComponents<T>()) out.push_back(t);
     }
     return out;
-}
-
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
 
 }  // namespace eng

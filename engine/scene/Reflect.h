@@ -48,7 +48,7 @@ public:
     Object* MapClone(Object* original) const;
 };
 
-/// Loads a resource of any registered type by path (implemented by engine/io's resources).
+/// Loads a resource of any registered type by path (through engine/io's Resources, in Reflect.cpp).
 std::shared_ptr<Object> LoadResourceForField(const std::string& path, const std::type_info& type);
 /// Resource path of a loaded resource ("" for resources made at run time).
 std::string ResourcePathOf(const Object* resource);

@@ -97,6 +97,3 @@ private:
 };
 
 }  // namespace eng
-
-// Objects and transforms are used together everywhere.
-#include "engine/scene/GameObject.h"
