@@ -3,9 +3,7 @@
 #include "core/casts/PhysicsAsyncEarlyMono.h"
 #include "core/casts/PhysicsAsyncLateMono.h"
 #include "engine/base/Log.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 
 using namespace eng;
 
@@ -17,12 +15,6 @@ bool Refused() {
 }  // namespace
 
 void PhysicsAsync::Initialize() {
-    if (!sceneHook_)
-        sceneHook_ = SceneManager::AddSceneLoaded([](const std::string& name) {
-            const std::string previous = activeScene_;
-            activeScene_ = name;
-            SceneChanged(previous, name);
-        });
     if (!monoEarly) {
         GameObject* go = GameObject::Create("Physics.Mono.Early");
         monoEarly = Handle<PhysicsAsyncEarlyMono>(go->AddComponent<PhysicsAsyncEarlyMono>());
@@ -40,10 +32,6 @@ void PhysicsAsync::Initialize() {
 }
 
 void PhysicsAsync::Dispose() {
-    if (sceneHook_) {
-        SceneManager::RemoveSceneLoaded(sceneHook_);
-        sceneHook_ = 0;
-    }
     if (PhysicsAsyncEarlyMono* m = monoEarly.get()) Object::Destroy(m->gameObject());
     monoEarly = nullptr;
     if (PhysicsAsyncLateMono* m = monoLate.get()) Object::Destroy(m->gameObject());
@@ -73,7 +61,7 @@ bool PhysicsAsync::Raycast(const Vector3& origin, const Vector3& direction, floa
 bool PhysicsAsync::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            int maxHits, Component* caller, const HitCallback& callback, uint32_t token) {
     if (!raycast) return Refused();
-    return raycast->Raycast(origin, direction, maxDistance, layerMask, maxHits, caller, callback, token);
+    return raycast->Raycast(origin, direction, maxDistance, layerMask, caller, callback, token);
 }
 
 void PhysicsAsync::Step() {
@@ -89,11 +77,4 @@ void PhysicsAsync::LateStep() {
     auto r = raycast;
     if (s) s->TrySchedule();
     if (r) r->TrySchedule();
-}
-
-void PhysicsAsync::SceneChanged(const std::string& current, const std::string& next) {
-    // The game has one collision world; commands name it all the same.
-    const PhysicsScene ps = Physics::defaultPhysicsScene();
-    if (sphere) sphere->BindPhysicsScene(ps);
-    if (raycast) raycast->BindPhysicsScene(ps);
 }

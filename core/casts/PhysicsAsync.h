@@ -44,7 +44,7 @@ public:
                            uint32_t token = 0);
     static bool Raycast(const eng::Vector3& origin, const eng::Vector3& direction, float maxDistance,
                         int layerMask, eng::Component* caller, const HitCallback& callback, uint32_t token = 0);
-    /// maxHits only raises the batch's hit count; the answer is still one hit.
+    /// Answered with one hit whatever maxHits asks.
     static bool Raycast(const eng::Vector3& origin, const eng::Vector3& direction, float maxDistance,
                         int layerMask, int maxHits, eng::Component* caller, const HitCallback& callback,
                         uint32_t token = 0);
@@ -53,11 +53,7 @@ public:
     static void Step();
     /// Schedules the waiting casts, spheres first (the late driver, late in each frame).
     static void LateStep();
-    /// A new active scene: its physics world goes into the pool commands of both kinds.
-    static void SceneChanged(const std::string& current, const std::string& next);
 
 private:
     static void DisposeBatchers();
-    static inline int sceneHook_ = 0;
-    static inline std::string activeScene_;
 };

@@ -1,5 +1,6 @@
 // The batcher of one kind of queued cast: waiting casts, the batch in flight and its results.
-// Fixed arrays sized once; the only per-batch allocation is the command buffer.
+// Fixed arrays sized once; the only per-batch allocation is the command buffer. Both kinds build
+// their commands afresh for each cast and hand them to AddCommand.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -34,7 +35,6 @@ public:
         results.assign(kPhysicsAsyncMaxQuery, eng::RaycastHit{});
         awaitItems = std::make_unique<std::array<Item, kPhysicsAsyncMaxQuery>>();
         runningItems = std::make_unique<std::array<Item, kPhysicsAsyncMaxQuery>>();
-        newCommandsPool = std::make_unique<std::array<T, kPhysicsAsyncMaxQuery>>();
     }
     virtual ~PhysicsGenericAsync() { Dispose(); }
     PhysicsGenericAsync(const PhysicsGenericAsync&) = delete;
@@ -60,8 +60,7 @@ public:
     bool HasRoom() const { return countQuery < kPhysicsAsyncMaxQuery - 1; }
 
     /// Queues a cast; false (and an error in the log) when the kind is full or disposed.
-    bool AddCommand(const T& command, eng::Component* caller, const HitCallback& callback, int hits,
-                    uint32_t token) {
+    bool AddCommand(const T& command, eng::Component* caller, const HitCallback& callback, uint32_t token) {
         if (disposed_) return false;
         if (!HasRoom()) {
             eng::Log::Error("PhysicsAsync: Exceeded current batch query count");
@@ -73,12 +72,8 @@ public:
         it.caller = eng::Handle<eng::Component>(caller);
         it.token = token;
         ++countQuery;
-        if (hits > maxHits) maxHits = hits;
         return true;
     }
-
-    /// The next pool command. Callers check HasRoom first: the pool has exactly one command per slot.
-    T& RequestCommand() { return (*newCommandsPool)[poolIdx++]; }
 
     /// Turns the waiting casts into one batch job, unless none wait or a batch is still in flight.
     bool TrySchedule() {
@@ -90,11 +85,8 @@ public:
             (*commands)[i] = (*runningItems)[i].command;
         }
         jobHandle = CreateJob();
-        runningMaxHits = maxHits;
         countRunning = countQuery;
         countQuery = 0;
-        poolIdx = 0;
-        maxHits = 1;
         return true;
     }
 
@@ -118,16 +110,10 @@ public:
         return true;
     }
 
-    /// Writes the physics world into every pool command.
-    virtual void BindPhysicsScene(eng::PhysicsScene ps) {
-        for (T& c : *newCommandsPool) c.physicsScene = ps;
-    }
-
     bool disposed() const { return disposed_; }
     int queued() const { return countQuery; }
     int running() const { return countRunning; }
     bool inFlight() const { return jobHandle.has_value(); }
-    const T& poolCommand(int i) const { return (*newCommandsPool)[i]; }
 
 protected:
     /// Schedules the engine's batch of this kind over `commands` into `results`.
@@ -140,10 +126,6 @@ protected:
     int countRunning = 0;
     std::unique_ptr<std::array<Item, kPhysicsAsyncMaxQuery>> awaitItems;
     std::unique_ptr<std::array<Item, kPhysicsAsyncMaxQuery>> runningItems;
-    std::unique_ptr<std::array<T, kPhysicsAsyncMaxQuery>> newCommandsPool;
-    int poolIdx = 0;
-    int maxHits = 1;
-    int runningMaxHits = 1;
 
 private:
     bool disposed_ = false;

@@ -4,7 +4,7 @@ bool PhysicsSphereAsync::SphereCast(const eng::Vector3& origin, float radius, co
                                     float maxDistance, int layerMask, eng::Component* caller,
                                     const HitCallback& callback, uint32_t token) {
     eng::SpherecastCommand cmd(origin, radius, direction, maxDistance, layerMask);
-    return AddCommand(cmd, caller, callback, 1, token);
+    return AddCommand(cmd, caller, callback, token);
 }
 
 eng::JobHandle PhysicsSphereAsync::CreateJob() {

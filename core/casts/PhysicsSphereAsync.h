@@ -5,7 +5,6 @@
 
 class PhysicsSphereAsync : public PhysicsGenericAsync<eng::SpherecastCommand> {
 public:
-    /// A fresh command on the default physics world: sphere casts never take pool commands.
     bool SphereCast(const eng::Vector3& origin, float radius, const eng::Vector3& direction, float maxDistance,
                     int layerMask, eng::Component* caller, const HitCallback& callback, uint32_t token = 0);
 

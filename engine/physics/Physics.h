@@ -14,12 +14,6 @@ class Collider;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
-/// A physics world. The game has one; commands carry it so batches can name it.
-struct PhysicsScene {
-    int index = 0;
-    bool operator==(const PhysicsScene&) const = default;
-};
-
 class Physics {
 public:
     /// Whether casts with UseGlobal hit triggers (off: triggers are ignored by default).
@@ -58,7 +52,6 @@ public:
     static void Simulate(float step);
     static Vector3 gravity();
     static void SetGravity(const Vector3& g);
-    static PhysicsScene defaultPhysicsScene() { return {}; }
 
     /// Whether a query with this setting hits triggers.
     static bool HitsTriggers(QueryTriggerInteraction q) {

@@ -15,7 +15,6 @@ struct RaycastCommand {
     float distance = Mathf::Infinity;
     int layerMask = LayerMask::DefaultRaycastLayers;
     QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal;
-    PhysicsScene physicsScene;
 
     RaycastCommand() = default;
     RaycastCommand(const Vector3& from_, const Vector3& direction_, float distance_ = Mathf::Infinity,

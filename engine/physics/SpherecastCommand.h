@@ -15,7 +15,6 @@ struct SpherecastCommand {
     float distance = Mathf::Infinity;
     int layerMask = LayerMask::DefaultRaycastLayers;
     QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal;
-    PhysicsScene physicsScene;
 
     SpherecastCommand() = default;
     SpherecastCommand(const Vector3& origin_, float radius_, const Vector3& direction_,
