@@ -38,3 +38,13 @@ std::vector<std::shared_ptr<eng::Material>> MissionGenerator::GetMissionMaterial
     if (!r) return {};
     return r->sharedMaterials();
 }
+
+std::shared_ptr<eng::Material> MissionGenerator::GetRoadMaterial() {
+    const auto mats = GetMissionMaterials();
+    const size_t i = train ? 3 : 4;
+    return i < mats.size() ? mats[i] : nullptr;
+}
+
+std::shared_ptr<eng::Template> MissionGenerator::GetBridgePrefab() {
+    return eng::Template::Load(train ? "BRIDGES/Bridge_steel_train" : "BRIDGES/Bridge_stone_road");
+}

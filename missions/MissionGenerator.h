@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/damage/Hull.h"
 #include "editor/CustomMission.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,20 @@ public:
     /// Places the biome's material carrier (under the current location, when there is one) and
     /// returns its renderer's materials: ground, shore, water, rail, road.
     static std::vector<std::shared_ptr<eng::Material>> GetMissionMaterials();
+
+    /// The mission has a train task: roads are rail lines with the steel train bridge.
+    static inline bool train = false;
+    /// Equipment type of the mission's structure target (102-113), 0 without one, and the side holding
+    /// that town; the task list decides both when the mission is generated.
+    static inline int townType = 0;
+    static inline eParty townParty = eParty::none;
+
+    /// The rail material (material 3 of the mission materials) with a train, else the road material (4).
+    static std::shared_ptr<eng::Material> GetRoadMaterial();
+    /// "BRIDGES/Bridge_steel_train" with a train, else "BRIDGES/Bridge_stone_road".
+    static std::shared_ptr<eng::Template> GetBridgePrefab();
+    static int GetTownType() { return townType; }
+    static eParty GetTownParty() { return townParty; }
 
     /// Prepares the career's first mission.
     void InitFirstMission();
