@@ -63,6 +63,7 @@ protected:
         EXPECT_TRUE(body->GetHull() && body->GetHull()->maxHP > 0);
         EXPECT_TRUE(body->mainBone);
         EXPECT_TRUE(body->smoke) << "damage smoke emitter";
+        EXPECT_TRUE(body->shadow) << "ground shadow picture";
         EXPECT_TRUE(go->GetComponent<AudioSource>()) << "engine sound";
         if (auto* a = dynamic_cast<Airplane*>(body)) {
             EXPECT_TRUE(a->steerL && a->steerR && a->flapL && a->flapR) << "ailerons and flaps";

@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "core/config/MUI_data.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Reflect.h"
 #include "world/forest/TreeCollision.h"
@@ -71,6 +72,24 @@ TEST_F(PlaneBodyTest, StartMovesTheModelUnderARollNodeAndRegistersTheAircraft) {
     EXPECT_FALSE(go->transform()->Find("RollNode/Trail")->gameObject()->activeSelf()) << "no trail on the flown one";
     a->OnSetAsCurrentPlane(false);
     EXPECT_TRUE(go->transform()->Find("RollNode/Trail")->gameObject()->activeSelf());
+}
+
+TEST_F(PlaneBodyTest, AMissingModelIsLoggedAndTheAircraftStillFlies) {
+    LogCapture log;
+    using nlohmann::json;
+    GameObject* go = Build({{"name", "plane"},
+                            {"position", {0, 500, 0}},
+                            {"components", json::array({json{{"type", "Airplane"}, {"mainBone", "Model/Body"}},
+                                                        json{{"type", "Hull"}}})},
+                            {"children", json::array({json{{"name", "Model"}, {"model", "MODELS/AIRCRAFT/none"}}})}});
+    EXPECT_TRUE(log.Contains("MODELS/AIRCRAFT/none"));
+    auto* a = go->GetComponent<Airplane>();
+    EXPECT_FALSE(a->mainBone);
+    RunFrames(30);
+    EXPECT_GT(go->transform()->position().z, 50) << "no control surfaces, still flying";
+    // The body is found from any node below it.
+    EXPECT_EQ(PlaneBody::Get(go->transform()->Find("RollNode/Model")), a);
+    EXPECT_EQ(PlaneBody::Get(nullptr), nullptr);
 }
 
 TEST_F(PlaneBodyTest, OutsideAMissionTheFlightPartsGoAndNothingMoves) {
