@@ -18,6 +18,7 @@ import os
 import random
 import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "resources")
@@ -672,7 +673,7 @@ def plane_template(r, types, model_path, facts):
             "wheels": ["Model/Body/gear"], "explHit": 6 if heavy else 1, "explGround": 2,
             "rotorFast": ["Model/Body/" + d for d in facts["discs"]], "radarRange": 1200 if heavy else 1000,
             "maxSpeedKMH": r["kmh"], "turnSpeed": r["turn"], "maxRoll": r["maxRoll"], "rollSpeed": r["roll"],
-            "climbAngle": r["climb"]}
+            "climbAngle": r["climb"], "shadow": facts["shadow"]}
     if r.get("drone"):
         body["explHit"] = 15
         body["explGround"] = 15
@@ -748,7 +749,7 @@ def heli_template(r, types, model_path, facts):
             "pilotType": r["seats"], "fuelUsage": 80, "mainBone": "Model/Body", "explHit": 1, "explGround": 2,
             "groundLevel": "Model/Body/groundLevel", "forwardSpeed": r["forward"], "sideSpeed": r["side"],
             "yawSpeed": r["yaw"], "tiltSpeed": 75, "pitchSpeed": 30, "stabilizingMoment": 0.5,
-            "radarRange": 1000}
+            "radarRange": 1000, "shadow": facts["shadow"]}
     comps = [body, hull_component(r, 3, 6)]
     children = [{"name": "Model", "model": model_path}]
     children.append({"name": "TopRotor", "position": list(facts["top"]), "model": MODELS + "/" + r["rotorModel"],
@@ -777,6 +778,69 @@ def write_json(rel, data):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def world_shapes(node, offset=(0.0, 0.0, 0.0)):
+    """Every shape of a model in the aircraft's axes (spanwise nodes turned back)."""
+    o = (offset[0] + node.pos[0], offset[1] + node.pos[1], offset[2] + node.pos[2])
+    for faces, _ in node.parts:
+        pts = [p for quad in faces for p in quad]
+        if node.rot is SPANWISE:
+            pts = [(p[2], p[1], -p[0]) for p in pts]
+        yield [(o[0] + p[0], o[1] + p[1], o[2] + p[2]) for p in pts]
+    for c in node.children:
+        if not c.name.startswith("prop_disc") and c.name != "gear":
+            yield from world_shapes(c, o)
+
+
+def hull2d(points):
+    pts = sorted(set(points))
+    if len(pts) < 3:
+        return pts
+    def turn(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and turn(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and turn(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def write_shadow(name, root, size=64):
+    """The ground shadow seen from above: nose up, the span filling the width, half-transparent black."""
+    shapes = [hull2d([(p[0], p[2]) for p in sh]) for sh in world_shapes(root)]
+    xs = [p[0] for h in shapes for p in h]
+    zs = [p[1] for h in shapes for p in h]
+    extent = max(max(abs(v) for v in xs), max(abs(v) for v in zs)) * 1.05 or 1
+    alpha = bytearray(size * size)
+    for h in shapes:
+        if len(h) < 3:
+            continue
+        for py in range(size):
+            z = (1 - (py + 0.5) / size * 2) * extent
+            for px in range(size):
+                x = ((px + 0.5) / size * 2 - 1) * extent
+                inside = all((b[0] - a[0]) * (z - a[1]) - (b[1] - a[1]) * (x - a[0]) >= 0
+                             for a, b in zip(h, h[1:] + h[:1]))
+                if inside:
+                    alpha[py * size + px] = 140
+    rows = b"".join(b"\x00" + b"".join(bytes((0, 0, 0, alpha[y * size + x])) for x in range(size))
+                    for y in range(size))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    path = os.path.join(RES, MODELS, "Shadows", name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
 
 
 def write_model(name, root):
@@ -821,6 +885,8 @@ def main():
         rows[r["id"]] = r
         body, facts = build_plane(r)
         write_model(r["id"], body)
+        write_shadow(r["id"], body)
+        facts["shadow"] = MODELS + "/Shadows/" + r["id"]
         r["facts"] = facts
         names[name_key(r["id"])] = (r["name"], r["short"])
     for row in PLAYER:
@@ -852,6 +918,8 @@ def main():
                      rotorModel=rotor_model[kind])
             body, facts = build_heli(r)
             write_model(hid, body)
+            write_shadow(hid, body)
+            facts["shadow"] = MODELS + "/Shadows/" + hid
             r["key"] = name_key(hid)
             tpl = heli_template(r, types, MODELS + "/" + hid, facts)
             write_json("PLANES/%s_%s_1" % (nation, kind), tpl)
@@ -865,6 +933,8 @@ def main():
             r = merged(did, name, short, "fighter", price, kmh, ex, nation)
             body, facts = build_plane(r)
             write_model(did, body)
+            write_shadow(did, body)
+            facts["shadow"] = MODELS + "/Shadows/" + did
             r["key"] = name_key(did)
             tpl = plane_template(r, types, MODELS + "/" + did, facts)
             write_json("PLANES/%s_%s_1" % (nation, kind), tpl)
@@ -875,7 +945,7 @@ def main():
         # Sideslip to the nose: a turn toward the side the air comes from, strongest near 0.7.
         "turnFromSinAoA": [[-1, -0.6, 0, 0], [-0.7, -1, 0, 0], [0, 0, 2, 2], [0.7, 1, 0, 0], [1, 0.6, 0, 0]]}]})
     write_names(names)
-    print("aircraft: %d player planes, %d models" % (len(PLAYER), len(os.listdir(os.path.join(RES, MODELS)))))
+    print("aircraft: %d player planes, %d models" % (len(PLAYER), sum(f.endswith(".glb") for f in os.listdir(os.path.join(RES, MODELS)))))
 
 
 if __name__ == "__main__":
