@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Ascii.h"
 #include "menus/BaseMenu.h"
 #include "missions/Mission.h"
 
@@ -30,12 +31,6 @@ namespace {
 const std::vector<std::string> kClipExtensions = {".ogg", ".wav"};
 
 bool ClipExists(const std::string& path) { return Resources::Exists(path, kClipExtensions); }
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 
@@ -117,7 +112,7 @@ void Radio::Init() {
 std::string Radio::GetRadioDir() {
     const std::string code = Trl::GetCurrentLanguageCode();
     for (const std::string& vo : localizedVO)
-        if (SameNoCase(vo, code)) return vo;
+        if (eng::Ascii::EqualsIgnoreCase(vo, code)) return vo;
     return defaultVO;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/text/Ascii.h"
 
 ZEL_REGISTER(ShowLanguageCondition) {
     r.Field("showForLanguage", &ShowLanguageCondition::showForLanguage);
@@ -17,13 +18,8 @@ ZEL_REGISTER(ShowLanguageCondition) {
 bool ShowLanguageCondition::Decide() const {
     const std::string lang = Trl::GetLanguage();
     bool match = false;
-    for (const std::string& l : showForLanguage) {
-        if (l.size() != lang.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < l.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(l[i])) != std::tolower(static_cast<unsigned char>(lang[i]))) same = false;
-        if (same) match = true;
-    }
+    for (const std::string& l : showForLanguage)
+        if (eng::Ascii::EqualsIgnoreCase(l, lang)) match = true;
     return reverseShowCondition ? !match : match;
 }
 

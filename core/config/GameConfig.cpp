@@ -12,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/Number.h"
 #include "online/CloudSave_Game.h"
 #include "online/CloudSave_Utils.h"
@@ -31,31 +32,10 @@ namespace {
 std::optional<std::string> g_hostOverride;
 std::optional<std::string> g_hostFromSettings;
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string Trim(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && IsWhite(s[a])) ++a;
-    while (b > a && IsWhite(s[b - 1])) --b;
-    return std::string(s.substr(a, b - a));
-}
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
-}
-
-bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
-}
+using eng::Ascii::EndsWithIgnoreCase;
+using eng::Ascii::EqualsIgnoreCase;
+using eng::Ascii::StartsWithIgnoreCase;
+using eng::Ascii::Trim;
 
 // Language codes become store keys, resource names and file names: two ASCII letters only.
 bool IsLanguageCode(std::string_view code) {
@@ -91,8 +71,8 @@ ConfigLines ParseLines(std::string_view text) {
         const size_t slash = line.find('/');
         if (slash != std::string::npos) {
             const std::string_view before = std::string_view(line).substr(0, slash);
-            const bool address = EndsWithNoCase(before, "http:") || EndsWithNoCase(before, "https:") ||
-                                 EndsWithNoCase(before, "ftp:");
+            const bool address = EndsWithIgnoreCase(before, "http:") || EndsWithIgnoreCase(before, "https:") ||
+                                 EndsWithIgnoreCase(before, "ftp:");
             if (!address) line = Trim(std::string_view(line).substr(0, slash));
         }
         const size_t eq = line.find('=');
@@ -129,7 +109,7 @@ std::string LoadHostSetting() {
         if (auto text = eng::DataFolder::ReadText("settings/WebFolder.json")) {
             auto parsed = nlohmann::json::parse(*text, nullptr, false);
             if (parsed.is_discarded() || !parsed.is_object())
-                eng::Log::Error("GameConfig: settings/WebFolder.json in the data folder is not a JSON object");
+                eng::Log::Error("GameConfig - settings/WebFolder.json in the data folder is not a JSON object");
             else
                 j = std::move(parsed);
         }
@@ -227,13 +207,13 @@ void GameConfig::Initialize() {
 
 std::string GameConfig::GetConfigValue(const ConfigLines& list, const std::string& key) {
     for (const auto& [k, v] : list)
-        if (EqualsNoCase(k, key)) return v;
+        if (EqualsIgnoreCase(k, key)) return v;
     return "";
 }
 
 bool GameConfig::HaveConfigValue(const ConfigLines& list, const std::string& key) {
     for (const auto& kv : list)
-        if (EqualsNoCase(kv.first, key)) return true;
+        if (EqualsIgnoreCase(kv.first, key)) return true;
     return false;
 }
 
@@ -266,14 +246,14 @@ float GameConfig::GetConfigValueAsFloat(const ConfigLines& list, const std::stri
 std::vector<std::string> GameConfig::GetConfigValues(const ConfigLines& list, const std::string& key) {
     std::vector<std::string> out;
     for (const auto& [k, v] : list)
-        if (EqualsNoCase(k, key)) out.push_back(v);
+        if (EqualsIgnoreCase(k, key)) out.push_back(v);
     return out;
 }
 
 TwoStringArrays GameConfig::GetConfigKeysAndValuesStartingWith(const ConfigLines& list, const std::string& prefix) {
     TwoStringArrays out;
     for (const auto& [k, v] : list) {
-        if (!StartsWithNoCase(k, prefix)) continue;
+        if (!StartsWithIgnoreCase(k, prefix)) continue;
         out.array1.push_back(k);
         out.array2.push_back(v);
     }
@@ -425,7 +405,7 @@ std::vector<LocalizationInfo> GameConfig::GetLocalizationsInfo(const ConfigLines
 
 int GameConfig::FindLanguageInConfig(const std::vector<LocalizationInfo>& infos, const std::string& code) {
     for (size_t i = 0; i < infos.size(); ++i)
-        if (EqualsNoCase(infos[i].languageCode, code)) return static_cast<int>(i);
+        if (EqualsIgnoreCase(infos[i].languageCode, code)) return static_cast<int>(i);
     return -1;
 }
 
@@ -493,7 +473,7 @@ void GameConfig::CheckDownloadNewerLanguage(const std::string& code, bool setAft
 eng::Routine GameConfig::DownloadLanguageFromServer(std::string code, std::string version, bool setAfter,
                                                     bool setInPrefs) {
     if (!IsLanguageCode(code)) {
-        eng::Log::Error("GameConfig: not a language code: " + code);
+        eng::Log::Error("GameConfig - not a language code: " + code);
         co_return;
     }
     const std::string name = LocKey(code);
@@ -512,7 +492,7 @@ eng::Routine GameConfig::DownloadLanguageFromServer(std::string code, std::strin
     }
     const std::string body = www->text();
     if (!LooksLikeLanguageText(body)) {
-        eng::Log::Error("GameConfig: Downloaded localization file " + name + " has no entries; not stored");
+        eng::Log::Error("GameConfig - Downloaded localization file " + name + " has no entries; not stored");
         co_return;
     }
     eng::Log::Info("GameConfig: Download localization file " + name + " with version " + version + " succeeded.");

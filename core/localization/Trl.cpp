@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Utf8.h"
 #include "ui/MUI_setup_LineBreak.h"
@@ -15,12 +16,6 @@
 
 namespace {
 std::optional<eng::SystemLanguage> g_systemLanguageOverride;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
@@ -144,7 +139,7 @@ void Trl::SetLanguageFromText(const std::string& code, std::string_view input, b
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     ReplaceAll(text, "\xC2\xA0", " ");
     if (!data) data.emplace();
-    if (EqualsNoCase(code, defaultLang)) translatedTexts.reset();
+    if (eng::Ascii::EqualsIgnoreCase(code, defaultLang)) translatedTexts.reset();
     else translatedTexts.emplace();
 
     std::string lastKey;

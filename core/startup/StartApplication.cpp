@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/Number.h"
 #include "online/CloudSave_Config.h"
 #include "online/CloudSave_Game.h"
@@ -21,12 +22,6 @@ ZEL_REGISTER(StartApplication) {
 }
 
 namespace {
-bool SameNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return i == a.size() && !b[i];
-}
 }  // namespace
 
 void StartApplication::Init() {
@@ -43,8 +38,8 @@ void StartApplication::Init() {
 void StartApplication::ReadCommandLine(const std::vector<std::string>& args) {
     size_t i = 0;
     while (i < args.size()) {
-        const bool vsync = SameNoCase(args[i], "-vSyncCount");
-        const bool fps = !vsync && SameNoCase(args[i], "-fps");
+        const bool vsync = eng::Ascii::EqualsIgnoreCase(args[i], "-vSyncCount");
+        const bool fps = !vsync && eng::Ascii::EqualsIgnoreCase(args[i], "-fps");
         if ((vsync || fps) && i + 1 < args.size()) {
             int value = 0;
             if (eng::Number::TryParse(args[i + 1], value)) {

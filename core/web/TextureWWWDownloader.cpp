@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/Md5.h"
 #include "online/CloudSave_Utils.h"
 
@@ -15,11 +16,6 @@ ZEL_REGISTER(TextureWWWDownloader) {}
 
 namespace {
 const std::string kPrefix = "TextureWWWDownloader: ";
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // A file name from an address may name a built-in resource only when it is a plain name.
 bool IsPlainName(const std::string& name) {
@@ -42,7 +38,7 @@ std::string TextureWWWDownloader::GetFileName(const std::string& address) {
 }
 
 std::string TextureWWWDownloader::CacheFileName(const std::string& address) {
-    return "cache/images/" + eng::Md5::Hex(Lower(address));
+    return "cache/images/" + eng::Md5::Hex(eng::Ascii::ToLower(address));
 }
 
 std::shared_ptr<TextureWWWDownloader::DownloadedTexture> TextureWWWDownloader::GetTexture(
@@ -53,9 +49,9 @@ std::shared_ptr<TextureWWWDownloader::DownloadedTexture> TextureWWWDownloader::G
         eng::Log::Error(kPrefix + "No instance");
         return std::make_shared<DownloadedTexture>();
     }
-    const std::string key = Lower(address);
+    const std::string key = eng::Ascii::ToLower(address);
     for (const auto& t : self->textures)
-        if (Lower(t->filePath) == key) return t;
+        if (eng::Ascii::ToLower(t->filePath) == key) return t;
 
     auto record = std::make_shared<DownloadedTexture>();
     record->filePath = address;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/text/Ascii.h"
 #include "engine/text/Number.h"
 
 namespace eng {
@@ -28,10 +29,6 @@ bool Match(std::string_view text, size_t& pos, const std::string& s) {
     return true;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
 
 constexpr size_t kMaxDigits = 800;
 
@@ -48,12 +45,12 @@ bool ParseText(std::string_view text, NumberStyles st, const Culture& c, bool al
             neg = body[0] == '-';
             body.remove_prefix(1);
         }
-        if (EqualsNoCase(body, "Infinity") || body == "\u221E") {
+        if (Ascii::EqualsIgnoreCase(body, "Infinity") || body == "\u221E") {
             out.special = true;
             out.specialValue = neg ? -HUGE_VAL : HUGE_VAL;
             return true;
         }
-        if (EqualsNoCase(t, "NaN")) {
+        if (Ascii::EqualsIgnoreCase(t, "NaN")) {
             out.special = true;
             out.specialValue = std::numeric_limits<double>::quiet_NaN();
             return true;
