@@ -7,6 +7,7 @@
 #include "core/platform/Platform.h"
 #include "core/web/WWWwrapper.h"
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
@@ -626,3 +627,5 @@ void GameConfig::ResetForTests() {
     applyNewLanguageInfoCode.clear();
     SetWebFolderHost(std::nullopt);
 }
+
+[[maybe_unused]] static const bool kGameConfigTestReset = eng::TestReset::Register(40, [] { GameConfig::ResetForTests(); });

@@ -1,6 +1,7 @@
 #include "core/config/MUI_data.h"
 
 #include "core/platform/Platform.h"
+#include "engine/base/TestReset.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Reflect.h"
 #include "engine/text/Culture.h"
@@ -156,5 +157,7 @@ void MUI_data::ResetForTests() {
     ready = false;
     lineBreakCH = false;
 }
+
+[[maybe_unused]] static const bool kMUI_dataTestReset = eng::TestReset::Register(20, [] { MUI_data::ResetForTests(); });
 
 void MUI_data::Click() { Save(); }

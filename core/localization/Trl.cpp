@@ -6,6 +6,7 @@
 #include "core/config/MUI_data.h"
 #include "core/localization/Translate.h"
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Ascii.h"
@@ -274,3 +275,5 @@ void Trl::ResetForTests() {
     updatedCHangedSystemLanguageID = false;
     g_systemLanguageOverride.reset();
 }
+
+[[maybe_unused]] static const bool kTrlTestReset = eng::TestReset::Register(50, [] { Trl::ResetForTests(); });

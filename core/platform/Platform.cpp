@@ -1,6 +1,7 @@
 #include "core/platform/Platform.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
@@ -69,6 +70,8 @@ void Platform::ResetForTests(const PlatformProfile& p) {
     devModeChecked = false;
     isDeviceSimulator = false;
 }
+
+[[maybe_unused]] static const bool kPlatformTestReset = eng::TestReset::Register(10, [] { Platform::ResetForTests(); });
 
 bool Platform::ProbeFeature(const char* feature, const char* startLog, const char* endLog, const char* errorLog,
                             const char* retLog, bool& ret, bool& checked) {

@@ -4,6 +4,7 @@
 
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
 #include "engine/io/JsonNumber.h"
 #include "engine/io/KeyValueStore.h"
@@ -160,6 +161,8 @@ void SaveWrapper::ResetForTests() {
     saveChanged = false;
     saveChangedTime = 0;
 }
+
+[[maybe_unused]] static const bool kSaveWrapperTestReset = eng::TestReset::Register(30, [] { SaveWrapper::ResetForTests(); });
 
 void SaveWrapper::Awake() {
     if (!IsUseWrapper()) return;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/io/DataFolder.h"
 
 namespace eng {
@@ -347,6 +348,8 @@ void PlainStore::ResetForTests() {
     gPlain.reset();
 }
 
+[[maybe_unused]] static const bool kPlainStoreTestReset = TestReset::Register(0, [] { PlainStore::ResetForTests(); });
+
 KeyValueStore& SecureStore::Instance() {
     std::lock_guard lock(gSharedMutex);
     if (!gSecure) gSecure = std::make_unique<KeyValueStore>("secure.db", "secure.key");
@@ -357,5 +360,7 @@ void SecureStore::ResetForTests() {
     std::lock_guard lock(gSharedMutex);
     gSecure.reset();
 }
+
+[[maybe_unused]] static const bool kSecureStoreTestReset = TestReset::Register(1, [] { SecureStore::ResetForTests(); });
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "core/input/ControllerInput.h"
 #include "core/input/KeyNameStringProvider.h"
 #include "core/localization/Trl.h"
+#include "engine/base/TestReset.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Font.h"
 
@@ -65,14 +66,14 @@ TEST(ControllerGlyphs, SdlModelsReachTheirRows) {
 class KeyNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        Trl::ResetForTests();
+        eng::TestReset::All();
         Trl::Init();
         Trl::SetLanguageFromText("EN",
                                  "tKeyName_LeftShift=Umschalt links\ntKeyName_A=Taste A\ntKeyName_Ctrl=Strg\n"
                                  "tKeyName_+=Plus\ntKeyName_Joystick_pad_A=Knopf A\ntKeyName_Keyboard_Space=Leertaste\n",
                                  false);
     }
-    void TearDown() override { Trl::ResetForTests(); }
+    void TearDown() override { eng::TestReset::All(); }
 };
 
 TEST_F(KeyNames, PartsAreTranslatedAndJoinedWithPlus) {

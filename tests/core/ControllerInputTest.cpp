@@ -46,10 +46,7 @@ protected:
         SceneTest::SetUp();
         eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
         data_ = std::make_unique<zeltest::TempDataFolder>();
-        Platform::ResetForTests();
-        MUI_data::ResetForTests();
         MUI_data::Init();
-        Trl::ResetForTests();
         eng::InputSystem::Init();
         eng::InputSystem::Reset();
         eng::ActionMap::SetPersistBindings(false);
@@ -60,8 +57,6 @@ protected:
         eng::InputSystem::Reset();
         SceneTest::TearDown();
         eng::ActionMap::Clear();
-        MUI_data::ResetForTests();
-        Platform::ResetForTests();
         data_.reset();
     }
     /// Creates the component and runs past its two dead frames.

@@ -17,6 +17,7 @@
 #include "core/platform/Platform.h"
 #include "core/stores/SaveWrapper.h"
 #include "core/web/TextureWWWDownloader.h"
+#include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
@@ -27,11 +28,7 @@
 namespace zeltest {
 
 inline void ResetCoreServices() {
-    Platform::ResetForTests();
-    MUI_data::ResetForTests();
-    SaveWrapper::ResetForTests();
-    GameConfig::ResetForTests();
-    Trl::ResetForTests();
+    eng::TestReset::All();
     TextureWWWDownloader::instance = eng::Handle<TextureWWWDownloader>();
 }
 

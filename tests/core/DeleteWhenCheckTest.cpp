@@ -25,11 +25,9 @@ class DeleteWhenCheckTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        MUI_data::ResetForTests();
         MUI_data::Init();
     }
     void TearDown() override {
-        MUI_data::ResetForTests();
         Player::nation = eNation::num;
         SceneTest::TearDown();
     }

@@ -29,7 +29,6 @@ TEST(FPSSetup, RatesByRefreshRateAndDeviceClass) {
 
 TEST(FPSSetup, ForcedRateWinsOverTheOption) {
     zeltest::TempDataFolder data;
-    MUI_data::ResetForTests();
     MUI_data::Init();
     FPSSetup::valLimited = 30;
     FPSSetup::valHigh = 60;
@@ -45,7 +44,6 @@ TEST(FPSSetup, ForcedRateWinsOverTheOption) {
         EXPECT_EQ(eng::Application::targetFrameRate, high ? 60 : 30);
     }
     eng::Application::targetFrameRate = -1;
-    MUI_data::ResetForTests();
 }
 
 }  // namespace

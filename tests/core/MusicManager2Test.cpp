@@ -13,7 +13,7 @@
 #include <set>
 #include <thread>
 
-#include "SceneTestSupport.h"
+#include "AudioTestSupport.h"
 #include "core/audio/MusicManager2.h"
 #include "core/config/MUI_data.h"
 #include "engine/audio/AudioDevice.h"
@@ -29,41 +29,19 @@ namespace {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-class MusicManager2Test : public SceneTest {
+class MusicManager2Test : public AudioTest {
 protected:
-    static void SetUpTestSuite() {
-        AudioDevice::UseNullBackend();
-        ASSERT_TRUE(AudioDevice::Open());
-    }
     void SetUp() override {
-        SceneTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("zel_music_" + std::to_string(::getpid()));
+        AudioTest::SetUp();
+        dir_ = UseOwnResources("music");
         fs::create_directories(dir_ / "MUSIC");
-        Resources::ClearCache();
-        Resources::SetRoot(dir_.string());
-        MUI_data::ResetForTests();
         MUI_data::SetFloat(eSlider::volumeMusic, 0.5f);
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        Resources::ClearCache();
-        fs::remove_all(dir_);
-        MUI_data::ResetForTests();
     }
 
     // A tone as a music clip that loads in the background and only when asked.
     void Clip(const std::string& name, float seconds, bool background = true) {
-        SF_INFO info{};
-        info.samplerate = 22050;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         const fs::path p = dir_ / "MUSIC" / (name + ".wav");
-        SNDFILE* f = sf_open(p.c_str(), SFM_WRITE, &info);
-        ASSERT_NE(f, nullptr);
-        std::vector<float> pcm(static_cast<size_t>(seconds * info.samplerate));
-        for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = 0.2f * std::sin(static_cast<float>(i) * 0.03f);
-        sf_writef_float(f, pcm.data(), static_cast<sf_count_t>(pcm.size()));
-        sf_close(f);
+        WriteTone(p, seconds);
         std::ofstream(p.string() + ".json") << "{\"loadInBackground\": " << (background ? "true" : "false")
                                             << ", \"preloadAudioData\": false}";
     }

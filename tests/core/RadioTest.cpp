@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "SceneTestSupport.h"
+#include "AudioTestSupport.h"
 #include "core/audio/Radio.h"
 #include "core/audio/RadioList.h"
 #include "core/config/MUI_data.h"
@@ -56,16 +56,11 @@ TEST(RadioListTest, VersionTexts) {
     EXPECT_EQ(Radio::VersionText(123), "123");
 }
 
-class RadioTest : public SceneTest {
+class RadioTest : public AudioTest {
 protected:
-    static void SetUpTestSuite() {
-        AudioDevice::UseNullBackend();
-        ASSERT_TRUE(AudioDevice::Open());
-    }
     void SetUp() override {
-        SceneTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("zel_radio_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        AudioTest::SetUp();
+        dir_ = UseOwnResources("radio");
         fs::create_directories(dir_ / "_PARAMETERS");
         for (const char* d : {"fonts", "shaders"}) fs::create_directory_symlink(fs::path(ZEL_RESOURCE_DIR) / d, dir_ / d);
         for (const char* t : {"RadioMission.json", "RadioBase.json"})
@@ -75,12 +70,9 @@ protected:
                               "Intro/IntroUS", "OrdersIntro/orders_intro_01"})
             Clip(c);
         Resources::ClearCache();
-        Resources::SetRoot(dir_.string());
         ResetRadio();
-        MUI_data::ResetForTests();
         MUI_data::Set(eCheck::showSubtitles, true);
         MUI_data::SetFloat(eSlider::volumeInterface, 0.8f);
-        Trl::ResetForTests();
         Trl::SetLanguageFromText("EN", "t_roger_01=Roger.\nt_roger_02=Roger that.\nt_roger_03=Copy.\n"
                                        "t_letsDoIt_01=Let's do it!\nt_IntroUS_=Welcome.\n",
                                  false);
@@ -89,12 +81,8 @@ protected:
         Mission::on = false;
     }
     void TearDown() override {
-        SceneTest::TearDown();
+        AudioTest::TearDown();
         ResetRadio();
-        Resources::ClearCache();
-        fs::remove_all(dir_);
-        MUI_data::ResetForTests();
-        Trl::ResetForTests();
     }
     static void ResetRadio() {
         Radio::radioList.reset();
@@ -104,17 +92,7 @@ protected:
         Radio::localizedVO = {"EN"};
     }
     void Clip(const std::string& path) {
-        const fs::path p = dir_ / "RADIO" / "EN" / (path + ".wav");
-        fs::create_directories(p.parent_path());
-        SF_INFO info{};
-        info.samplerate = 22050;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* f = sf_open(p.c_str(), SFM_WRITE, &info);
-        ASSERT_NE(f, nullptr);
-        std::vector<float> pcm(22050 / 5, 0.1f);
-        sf_writef_float(f, pcm.data(), static_cast<sf_count_t>(pcm.size()));
-        sf_close(f);
+        WriteTone(dir_ / "RADIO" / "EN" / (path + ".wav"), 0.2f, false);
     }
     static bool RunUntil(const std::function<bool()>& cond, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -28,11 +28,7 @@ namespace {
 
 class ShowMoveAnimTest : public SceneTest {
 protected:
-    void TearDown() override {
-        Platform::ResetForTests();
-        MUI_data::ResetForTests();
-        SceneTest::TearDown();
-    }
+    void TearDown() override { SceneTest::TearDown(); }
     ShowMoveAnim* Slide(float moveTime, float speedPow, bool withStart) {
         GameObject* go = GameObject::Create("panel");
         go->transform()->SetLocalPosition({10, 0, 0});

@@ -2,7 +2,7 @@
 // music lists play has entries whose clips load, and every radio message that is sent has a clip.
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
+#include "AudioTestSupport.h"
 #include "core/audio/MusicManager2.h"
 #include "core/audio/Radio.h"
 #include "core/audio/SoundManager.h"
@@ -15,14 +15,10 @@ using namespace eng;
 
 namespace {
 
-class SoundContentTest : public SceneTest {
+class SoundContentTest : public AudioTest {
 protected:
-    static void SetUpTestSuite() {
-        AudioDevice::UseNullBackend();
-        ASSERT_TRUE(AudioDevice::Open());
-    }
     void SetUp() override {
-        SceneTest::SetUp();
+        AudioTest::SetUp();
         Resources::SetRoot(ZEL_RESOURCE_DIR);
     }
     static bool ClipExists(const std::string& path) {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "SceneTestSupport.h"
+#include "AudioTestSupport.h"
 #include "core/audio/FallingPlaneSound.h"
 #include "core/audio/MultiplePlayingAudio.h"
 #include "core/audio/SoundManager.h"
@@ -21,16 +21,11 @@ using namespace eng;
 
 namespace {
 
-class SoundManagerTest : public SceneTest {
+class SoundManagerTest : public AudioTest {
 protected:
-    static void SetUpTestSuite() {
-        AudioDevice::UseNullBackend();
-        ASSERT_TRUE(AudioDevice::Open());
-    }
     void SetUp() override {
-        SceneTest::SetUp();
+        AudioTest::SetUp();
         Resources::SetRoot(ZEL_RESOURCE_DIR);
-        MUI_data::ResetForTests();
         MUI_data::SetFloat(eSlider::volumeBattle, 1.0f);
         Time::SetTimeScale(1);
         camera_ = GameObject::Create("Camera")->AddComponent<PlaneCamera>();
@@ -38,8 +33,7 @@ protected:
     }
     void TearDown() override {
         Time::SetTimeScale(1);
-        SceneTest::TearDown();
-        MUI_data::ResetForTests();
+        AudioTest::TearDown();
     }
     SoundManager* Manager() {
         SoundManager::Init();

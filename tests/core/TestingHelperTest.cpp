@@ -40,8 +40,6 @@ protected:
         CloudSave_UserSession::logged_account_id = 0;
         MUI_setup_Scaler::currTestResolutionsIndex = -1;
         MUI_setup_Scaler::testResolutionDownscale = 1;
-        Platform::ResetForTests();
-        Trl::ResetForTests();
         SceneTest::TearDown();
     }
     static void LogIn(uint32_t id) {

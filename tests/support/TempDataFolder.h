@@ -1,11 +1,12 @@
 // A fresh temporary data folder for one test; the data folder points back to the environment after.
+// Every registered process-wide state is reset with it (the stores reopen in the new folder).
 #pragma once
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/base/TestReset.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/KeyValueStore.h"
 
 namespace zeltest {
 
@@ -15,13 +16,11 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "zel-data-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
-        eng::PlainStore::ResetForTests();
-        eng::SecureStore::ResetForTests();
+        eng::TestReset::All();
         eng::DataFolder::SetRoot(path_);
     }
     ~TempDataFolder() {
-        eng::PlainStore::ResetForTests();
-        eng::SecureStore::ResetForTests();
+        eng::TestReset::All();
         eng::DataFolder::SetRoot("");
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
