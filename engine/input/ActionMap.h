@@ -148,7 +148,7 @@ private:
 
 class ActionMap {
 public:
-    /// Loads the actions, players and default bindings from a resource ("INPUT/DefaultActions").
+    /// Loads the actions, players and default bindings from a resource (the game's "INPUT/ControllerInput").
     /// A bad file is logged and leaves the map empty (every read answers false or 0).
     static bool Load(const std::string& resourcePath);
     static bool LoadJson(const nlohmann::json& data, const std::string& source = "data");

@@ -13,7 +13,7 @@ class ActionReadout : public Component {
     ZEL_COMPONENT(ActionReadout, Component)
 public:
     /// Loaded when no action map is loaded yet.
-    std::string actionsFile = "INPUT/DefaultActions";
+    std::string actionsFile = "INPUT/ControllerInput";
     int playerId = 0;
     /// Pressing this action switches `target` on or off.
     std::string toggleAction;

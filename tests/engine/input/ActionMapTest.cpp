@@ -229,10 +229,10 @@ TEST_F(RemapScreenTest, ListensForTheNextKeyAndTellsWhenClosed) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(DefaultActions, TheShippedFileLoadsEveryAction) {
+TEST(GameActions, TheGamesActionFileLoadsEveryAction) {
     Resources::SetRoot(ZEL_RESOURCE_DIR);
     ActionMap::SetPersistBindings(false);
-    ASSERT_TRUE(ActionMap::Load("INPUT/DefaultActions"));
+    ASSERT_TRUE(ActionMap::Load("INPUT/ControllerInput"));
     EXPECT_EQ(ActionMap::actions().size(), 33u);
     for (const char* a : {"FlyHorizontal", "ShootPrimary", "UI_Action_OK", "UI_BaseCamera_Zoom", "Menu"})
         EXPECT_NE(ActionMap::FindAction(a), nullptr) << a;
@@ -253,7 +253,7 @@ TEST(StoredBindings, UnreadableEntriesAreLoggedAndTheDefaultsStand) {
         SCOPED_TRACE(text);
         PlainStore::Instance().SetString("InputBindings", text);
         LogCapture cap;
-        ASSERT_TRUE(ActionMap::Load("INPUT/DefaultActions"));
+        ASSERT_TRUE(ActionMap::Load("INPUT/ControllerInput"));
         EXPECT_GT(cap.ErrorCount(), 0);
         EXPECT_EQ(ActionMap::actions().size(), 33u);
         EXPECT_FALSE(ActionMap::GetPlayer(0)->ElementMapsWithAction("ShootPrimary").empty());

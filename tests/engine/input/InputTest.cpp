@@ -2,7 +2,7 @@
 //
 // Manual check with a real keyboard and mouse (not run by CI): start the game in a window with the
 // test scene, `zelvanith --scene e2e_input_test`. The ActionReadout object logs every action of
-// INPUT/DefaultActions as it changes ("Action ShootPrimary pressed (Keyboard)"): press Space, W/S,
+// INPUT/ControllerInput as it changes ("Action ShootPrimary pressed (Keyboard)"): press Space, W/S,
 // A/D, click the left mouse button and move the mouse, and watch the log follow; Escape logs
 // "Action Menu pressed". A connected gamepad logs its kind on connection and drives the same actions.
 #include <gtest/gtest.h>
