@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::EngineOptions o;
     o.headless = true;
     eng::Engine::Init(o);
-    eng::ActionMap::Load("INPUT/DefaultActions");
+    eng::ActionMap::Load("INPUT/ControllerInput");
     {
         eng::ScriptRunner runner;
         runner.SetQuitWhenDone(false);
