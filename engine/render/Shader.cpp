@@ -32,6 +32,44 @@ std::vector<std::string> Words(const std::string& line) {
     return w;
 }
 
+// One line of a shader's source with includes spliced in; `line` is its number in the shader's own
+// file, 0 for a line that came from an included file.
+struct SourceLine {
+    std::string text;
+    int line;
+};
+
+constexpr int kMaxIncludeDepth = 8;
+
+// Replaces each `#include "Name"` line by the lines of shaders/Name.glsl (which may include further).
+bool ExpandIncludes(const std::string& shader, const std::string& source, int depth, std::vector<SourceLine>& out) {
+    std::istringstream in(source);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        const std::string t = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+        const size_t open = t.find('"');
+        const size_t close = open == std::string::npos ? open : t.find('"', open + 1);
+        if (t.rfind("#include", 0) != 0 || close == std::string::npos) {
+            out.push_back({line, depth == 0 ? lineNo : 0});
+            continue;
+        }
+        const std::string name = t.substr(open + 1, close - open - 1);
+        if (depth >= kMaxIncludeDepth) {
+            Log::Error("Shader " + shader + ": includes nest too deep at \"" + name + "\"");
+            return false;
+        }
+        const std::string path = RenderFiles::ResourceFile("shaders/" + name, {".glsl"});
+        const std::optional<std::string> text = path.empty() ? std::nullopt : RenderFiles::ReadText(path);
+        if (!text) {
+            Log::Error("Shader " + shader + ": no include \"" + name + "\"");
+            return false;
+        }
+        if (!ExpandIncludes(shader, *text, depth + 1, out)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Shader::Shader() = default;
@@ -47,10 +85,15 @@ bool Shader::Parse(const std::string& name, const std::string& source) {
     globals_.clear();
     std::map<std::string, std::vector<std::string>> defaults;
     bool sawVertex = false, sawFragment = false;
-    std::istringstream in(source);
-    int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
+    std::vector<SourceLine> lines;
+    if (!ExpandIncludes(name, source, 0, lines)) return false;
+    bool inInclude = false;
+    for (const SourceLine& src : lines) {
+        const std::string& line = src.text;
+        const int lineNo = src.line;
+        // Back from an included file: the compiler's line numbers follow the shader's own file again.
+        if (inInclude && lineNo > 0) *part += "#line " + std::to_string(lineNo) + "\n";
+        inInclude = lineNo == 0;
         std::string t = line.substr(0, line.find_last_not_of(" \t\r") + 1);
         if (t == "#vertex") {
             part = &vertex_;

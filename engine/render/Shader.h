@@ -40,7 +40,8 @@ struct ShaderProgram;  // compiled variant, owned by the GL backend's cache
 
 class Shader : public Object {
 public:
-    /// Parses source; false (with a logged error) when it has no #vertex / #fragment part.
+    /// Parses source; false (with a logged error) when it has no #vertex / #fragment part or an
+    /// `#include "Name"` line names no shaders/Name.glsl (included files may hold pragmas too).
     bool Parse(const std::string& name, const std::string& source);
 
     /// Finds a shader by name (resources/shaders/NAME.glsl), cached; none with a logged error.

@@ -1,10 +1,7 @@
 // Lit: diffuse colour and texture lit by the sun, point lights and ambient, with fog.
 #pragma queue 2000
 #pragma lod 300
-#pragma property _Color 1 1 1 1
-#pragma property _MainTex white
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
+#include "include/ColorTexture"
 uniform vec4 _MainTex_ST;
 #vertex
 out vec2 vUV;

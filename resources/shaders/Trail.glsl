@@ -4,10 +4,7 @@
 #pragma blend alpha
 #pragma zwrite off
 #pragma cull off
-#pragma property _Color 1 1 1 1
-#pragma property _MainTex white
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
+#include "include/ColorTexture"
 #vertex
 out vec2 vUV;
 out vec4 vColor;

@@ -5,19 +5,9 @@
 #pragma blend alpha
 #pragma zwrite off
 #pragma cull off
-#pragma property _Color 1 1 1 1
-#pragma property _MainTex white
-#pragma property _ClipMinX -100000
-#pragma property _ClipMinY -100000
-#pragma property _ClipMaxX 100000
-#pragma property _ClipMaxY 100000
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
+#include "include/ColorTexture"
 uniform vec4 _MainTex_ST;
-uniform float _ClipMinX;
-uniform float _ClipMinY;
-uniform float _ClipMaxX;
-uniform float _ClipMaxY;
+#include "include/Clipping"
 #vertex
 out vec2 vUV;
 out vec4 vColor;
@@ -36,7 +26,7 @@ in vec3 vWorld;
 out vec4 fragColor;
 void main() {
 #ifdef CLIPPING
-    if (vWorld.x < _ClipMinX || vWorld.x > _ClipMaxX || vWorld.y < _ClipMinY || vWorld.y > _ClipMaxY) discard;
+    if (zel_Clipped(vWorld)) discard;
 #endif
     fragColor = texture(_MainTex, vUV) * _Color * vColor;
 }

@@ -1,10 +1,7 @@
 // Unlit: texture times colour times vertex colour, opaque.
 #pragma queue 2000
 #pragma lod 100
-#pragma property _Color 1 1 1 1
-#pragma property _MainTex white
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
+#include "include/ColorTexture"
 uniform vec4 _MainTex_ST;
 #vertex
 out vec2 vUV;

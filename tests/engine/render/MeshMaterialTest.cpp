@@ -76,6 +76,25 @@ TEST_F(NullRenderTest, PrimitivesFaceOutwards) {
     }
 }
 
+// Shared lines come from included files, in place: their pragmas count, and the compiler's line
+// numbers follow the shader's own file again after them.
+TEST_F(NullRenderTest, ShaderIncludesSplicedInPlace) {
+    Shader s;
+    ASSERT_TRUE(s.Parse("Inc", "#include \"include/ColorTexture\"\n#vertex\n#include \"include/Clipping\"\n"
+                               "void main(){}\n#fragment\nvoid main(){}\n"));
+    ASSERT_TRUE(s.FindProperty("_Color"));
+    EXPECT_FLOAT_EQ(s.FindProperty("_Color")->defaultValue.w, 1.0f);
+    ASSERT_TRUE(s.FindProperty("_MainTex"));
+    EXPECT_EQ(s.FindProperty("_MainTex")->defaultTexture, "white");
+    EXPECT_FLOAT_EQ(s.FindProperty("_ClipMaxY")->defaultValue.x, 100000.0f);
+    EXPECT_NE(s.vertex().find("bool zel_Clipped(vec3 world)"), std::string::npos);
+    EXPECT_NE(s.vertex().find("#line 4\nvoid main(){}"), std::string::npos);
+    LogCapture cap;
+    Shader missing;
+    EXPECT_FALSE(missing.Parse("Missing", "#include \"include/NoSuchPart\"\n#vertex\nvoid main(){}\n#fragment\n"));
+    EXPECT_TRUE(cap.ContainsError("Shader Missing: no include \"include/NoSuchPart\""));
+}
+
 TEST_F(NullRenderTest, MaterialCopyOnAccess) {
     auto shared = Material::Create("Lit");
     ASSERT_TRUE(shared->shader());
