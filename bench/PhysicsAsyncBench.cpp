@@ -93,7 +93,7 @@ void BM_Frame_499Rays499Spheres_CastService(benchmark::State& state) {
     PhysicsAsync::Initialize();
     // Rendering is where the batch runs; with nothing to draw, the frame waits for it there, so every
     // frame's casts are answered early in the next one and the figure includes the batch's own time.
-    const int hook = Engine::AddHook(FramePhase::AfterRender, [] { PhysicsWorld::Get().WaitForJobs(); });
+    const int hook = Engine::AddHook(FramePhase::AfterRender, [] { PhysicsWorld::Instance().WaitForJobs(); });
     Engine::RunFrame();
     Engine::RunFrame();
     s->answers = s->hits = 0;

@@ -32,7 +32,7 @@ std::pair<int32_t, int32_t> FPSSetup::Rates(int32_t r, bool desktopLike) {
 }
 
 void FPSSetup::Init() {
-    const int32_t r = eng::Display::Service().CurrentResolution().refreshRate;
+    const int32_t r = eng::Display::Instance().CurrentResolution().refreshRate;
     const bool phone = Platform::android() || Platform::iOS();
     const bool desktopLike = !phone || Platform::google_4_PC() || Platform::google_ChromeOS();
     std::tie(valLimited, valHigh) = Rates(r, desktopLike);

@@ -112,7 +112,7 @@ std::mutex gMutex;
 std::shared_ptr<DisplayService> gInstalled;
 }  // namespace
 
-DisplayService& Display::Service() {
+DisplayService& Display::Instance() {
     std::lock_guard lock(gMutex);
     if (gInstalled) return *gInstalled;
     static SdlDisplayService sdl;

@@ -78,7 +78,7 @@ public:
 class Display {
 public:
     /// The installed service; without one, SDL's when its video runs, else a headless fake.
-    static DisplayService& Service();
+    static DisplayService& Instance();
     static void Install(std::shared_ptr<DisplayService> service);
 };
 

@@ -511,8 +511,8 @@ bool ActionMap::LoadJson(const nlohmann::json& data, const std::string& source) 
     }
     st.loaded = true;
     if (!st.postPollId) {
-        st.postPollId = InputState::Get().nextPostPollId++;
-        InputState::Get().postPoll[st.postPollId] = [] { ActionMap::Update(); };
+        st.postPollId = InputState::Instance().nextPostPollId++;
+        InputState::Instance().postPoll[st.postPollId] = [] { ActionMap::Update(); };
     }
     return true;
 }

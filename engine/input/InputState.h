@@ -40,7 +40,7 @@ struct InputEvent {
 };
 
 struct InputState {
-    static InputState& Get();
+    static InputState& Instance();
     static void NotifyPad(const Gamepad& pad, bool connected);
 
     void BeginFrame();

@@ -18,7 +18,7 @@
 
 namespace eng {
 
-InputState& InputState::Get() {
+InputState& InputState::Instance() {
     static auto* s = new InputState();
     return *s;
 }
@@ -31,7 +31,7 @@ int gHookId = -1;
 int gNextListener = 1;
 std::map<int, std::function<void(const SDL_Event&)>> gListeners;
 
-InputState& S() { return InputState::Get(); }
+InputState& S() { return InputState::Instance(); }
 
 // ---- SDL codes to ours ----
 
@@ -324,7 +324,7 @@ void ApplyCursor() {
 // ---- InputState ----
 
 void InputState::NotifyPad(const Gamepad& pad, bool connected) {
-    auto listeners = Get().padListeners;  // a listener may remove itself
+    auto listeners = Instance().padListeners;  // a listener may remove itself
     for (auto& [id, fn] : listeners) fn(pad, connected);
 }
 

@@ -15,20 +15,20 @@ ZEL_REGISTER(Collider) { r.Field("isTrigger", &Collider::isTrigger); }
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::OnEnable() { PhysicsWorld::Get().Register(this); }
-void Collider::OnDisable() { PhysicsWorld::Get().Unregister(this); }
-void Collider::OnDestroy() { PhysicsWorld::Get().Unregister(this); }
+void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
+void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }
+void Collider::OnDestroy() { PhysicsWorld::Instance().Unregister(this); }
 
 void Collider::SetTrigger(bool on) {
     if (isTrigger == on) return;
     isTrigger = on;
-    PhysicsWorld::Get().Refresh(this);
+    PhysicsWorld::Instance().Refresh(this);
 }
 
 void Collider::MarkChanged() {
     if (registered_ && TakeShapeChange()) {
         // TakeShapeChange recorded the new values; Refresh rebuilds from them.
-        PhysicsWorld::Get().Refresh(this);
+        PhysicsWorld::Instance().Refresh(this);
     }
 }
 
@@ -37,7 +37,7 @@ Rigidbody* Collider::attachedRigidbody() const { return body_; }
 Bounds Collider::bounds() const {
     Bounds b(transform() ? transform()->position() : Vector3::zero, Vector3::zero);
     if (!registered_ || !shape_) return b;
-    PhysicsWorld::Get().Sync();
+    PhysicsWorld::Instance().Sync();
     btTransform xf;
     if (object_) {
         xf = object_->getWorldTransform();
@@ -61,7 +61,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     hit = RaycastHit{};
     if (!registered_ || !shape_ || !gameObject()) return false;
     // Cast against every layer and trigger, then keep only this collider's answer.
-    PhysicsWorld& w = PhysicsWorld::Get();
+    PhysicsWorld& w = PhysicsWorld::Instance();
     w.Sync();
     phys::CastFilter f{0xFFFFFFFFu, true};
     btVector3 o(ray.origin.x, ray.origin.y, ray.origin.z), d(ray.direction.x, ray.direction.y, ray.direction.z);

@@ -23,7 +23,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     hit = RaycastHit{};
     Vector3 d = direction.normalized();
     if (d == Vector3::zero || !(maxDistance > 0)) return false;
-    PhysicsWorld& w = PhysicsWorld::Get();
+    PhysicsWorld& w = PhysicsWorld::Instance();
     w.Sync();
     phys::CastHit ch;
     if (!w.core().Raycast(ToBt(origin), ToBt(d), maxDistance, Filter(layerMask, q), ch)) return false;
@@ -52,7 +52,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     hit = RaycastHit{};
     Vector3 d = direction.normalized();
     if (d == Vector3::zero || !(maxDistance > 0) || !(radius >= 0)) return false;
-    PhysicsWorld& w = PhysicsWorld::Get();
+    PhysicsWorld& w = PhysicsWorld::Instance();
     w.Sync();
     phys::CastHit ch;
     if (!w.core().SphereCast(ToBt(origin), radius, ToBt(d), maxDistance, Filter(layerMask, q), ch)) return false;
@@ -67,7 +67,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction q) {
-    PhysicsWorld& w = PhysicsWorld::Get();
+    PhysicsWorld& w = PhysicsWorld::Instance();
     w.Sync();
     w.WaitForJobs();  // the contact machinery is not safe beside running batches
     std::vector<uint64_t> ids;
@@ -78,17 +78,17 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     return out;
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+void Physics::SyncTransforms() { PhysicsWorld::Instance().Sync(); }
 
-void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
+void Physics::Simulate(float step) { PhysicsWorld::Instance().Step(step); }
 
 Vector3 Physics::gravity() {
-    btVector3 g = PhysicsWorld::Get().core().dynamics().getGravity();
+    btVector3 g = PhysicsWorld::Instance().core().dynamics().getGravity();
     return Vector3(g.x(), g.y(), g.z());
 }
 
 void Physics::SetGravity(const Vector3& g) {
-    PhysicsWorld& w = PhysicsWorld::Get();
+    PhysicsWorld& w = PhysicsWorld::Instance();
     w.WaitForJobs();
     w.core().dynamics().setGravity(ToBt(g));
 }

@@ -22,11 +22,11 @@ Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().RegisterBody(this); }
-void Rigidbody::OnDisable() { PhysicsWorld::Get().UnregisterBody(this); }
-void Rigidbody::OnDestroy() { PhysicsWorld::Get().UnregisterBody(this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Instance().RegisterBody(this); }
+void Rigidbody::OnDisable() { PhysicsWorld::Instance().UnregisterBody(this); }
+void Rigidbody::OnDestroy() { PhysicsWorld::Instance().UnregisterBody(this); }
 
-void Rigidbody::ApplyParams() { PhysicsWorld::Get().RebuildBody(this); }
+void Rigidbody::ApplyParams() { PhysicsWorld::Instance().RebuildBody(this); }
 
 void Rigidbody::SetMass(float m) {
     mass = m;
@@ -50,7 +50,7 @@ void Rigidbody::SetKinematic(bool on) {
     isKinematic = on;
     // Colliders that only a kinematic body may hold (meshes) are placed again.
     if (registered_) {
-        PhysicsWorld& w = PhysicsWorld::Get();
+        PhysicsWorld& w = PhysicsWorld::Instance();
         w.UnregisterBody(this);
         w.RegisterBody(this);
     }
@@ -60,7 +60,7 @@ Vector3 Rigidbody::velocity() const { return body_ ? FromBt(body_->getLinearVelo
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     if (!body_ || isKinematic) return;
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     body_->setLinearVelocity(ToBt(v));
     body_->activate(true);
 }
@@ -69,7 +69,7 @@ Vector3 Rigidbody::angularVelocity() const { return body_ ? FromBt(body_->getAng
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     if (!body_ || isKinematic) return;
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     body_->setAngularVelocity(ToBt(w));
     body_->activate(true);
 }
@@ -86,7 +86,7 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
     if (!body_ || isKinematic) return;
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     btVector3 v = ToBt(f);
     float m = 1.0f / std::max(body_->getInvMass(), 1e-12f);
     switch (mode) {
@@ -100,7 +100,7 @@ void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
     if (!body_ || isKinematic) return;
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     btVector3 v = ToBt(t);
     switch (mode) {
         case ForceMode::Force: body_->applyTorque(v); break;
@@ -121,7 +121,7 @@ void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& f, const Vector3& pos, ForceMode mode) {
     if (!body_ || isKinematic) return;
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     btVector3 v = ToBt(f);
     btVector3 rel = ToBt(pos) - body_->getWorldTransform().getOrigin();
     float m = 1.0f / std::max(body_->getInvMass(), 1e-12f);

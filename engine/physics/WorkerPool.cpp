@@ -30,7 +30,7 @@ void ParallelJob::Wait() {
     cv_.wait(lock, [&] { return done(); });
 }
 
-WorkerPool& WorkerPool::Get() {
+WorkerPool& WorkerPool::Instance() {
     static WorkerPool pool(std::max(1, (int)std::thread::hardware_concurrency() - 1));
     return pool;
 }

@@ -36,7 +36,7 @@ private:
 class WorkerPool {
 public:
     /// The shared pool (started on first use; hardware threads - 1 workers, at least 1).
-    static WorkerPool& Get();
+    static WorkerPool& Instance();
     explicit WorkerPool(int threads);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

@@ -33,10 +33,10 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || gameObject_->creating_ || IsRemoved()) return;
     if (on) {
-        SceneRuntime::Get().Awaken(this);
-        SceneRuntime::Get().Enable(this);
+        SceneRuntime::Instance().Awaken(this);
+        SceneRuntime::Instance().Enable(this);
     } else {
-        SceneRuntime::Get().Disable(this);
+        SceneRuntime::Instance().Disable(this);
     }
 }
 
@@ -44,13 +44,13 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsRemoved();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return SceneRuntime::Get().Start(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) { return SceneRuntime::Instance().Start(this, std::move(routine)); }
 
 void Component::StopRoutine(const RoutineHandle& h) {
-    if (h.state() && h.state()->owner == this) SceneRuntime::Get().Stop(h.state());
+    if (h.state() && h.state()->owner == this) SceneRuntime::Instance().Stop(h.state());
 }
 
-void Component::StopAllRoutines() { SceneRuntime::Get().StopAllOf(this); }
+void Component::StopAllRoutines() { SceneRuntime::Instance().StopAllOf(this); }
 
 void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOptions opts) const {
     if (gameObject_) gameObject_->SendMessage(name, std::move(arg), opts);

@@ -117,7 +117,7 @@ static void PaceFrame() {
 
 void Engine::RunFrame() {
     if (!E().initialized) Init(E().options);
-    SceneRuntime& rt = SceneRuntime::Get();
+    SceneRuntime& rt = SceneRuntime::Instance();
 
     // 1. Time and input.
     const float unscaled = TakeFrameLength();
@@ -172,7 +172,7 @@ void Engine::Run(int64_t maxFrames) {
 
 void Engine::Shutdown() {
     RunHooks(FramePhase::Shutdown);
-    SceneRuntime::Get().Clear();
+    SceneRuntime::Instance().Clear();
     Time::time_ = 0;
     Time::unscaledTime_ = 0;
     Time::fixedTime_ = 0;

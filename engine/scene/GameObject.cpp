@@ -14,7 +14,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     go->SetName(name);
     // Objects made under a tree that is still being built join that build.
     go->creating_ = parent && parent->gameObject()->creating_;
-    SceneRuntime::Get().Register(go);
+    SceneRuntime::Instance().Register(go);
     go->AttachComponent(std::make_shared<Transform>());
     if (parent) {
         go->transform_->SetParent(parent, false);
@@ -29,10 +29,10 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> c) {
     if (auto* t = dynamic_cast<Transform*>(raw)) {
         if (!transform_) transform_ = t;
     }
-    SceneRuntime::Get().OnAttached(raw);
+    SceneRuntime::Instance().OnAttached(raw);
     if (!creating_ && !IsRemoved()) {
-        SceneRuntime::Get().Awaken(raw);
-        SceneRuntime::Get().Enable(raw);
+        SceneRuntime::Instance().Awaken(raw);
+        SceneRuntime::Instance().Enable(raw);
     }
     return raw;
 }
@@ -71,11 +71,11 @@ void GameObject::PropagateActive(GameObject* go, bool parentActive) {
     if (was == now) return;
     go->activeInHierarchy_ = now;
     if (now) {
-        SceneRuntime::Get().HierarchyActiveChanged(go, was);
+        SceneRuntime::Instance().HierarchyActiveChanged(go, was);
         for (Transform* c : std::vector<Transform*>(go->transform()->children())) PropagateActive(c->gameObject(), now);
     } else {
         for (Transform* c : std::vector<Transform*>(go->transform()->children())) PropagateActive(c->gameObject(), now);
-        SceneRuntime::Get().HierarchyActiveChanged(go, was);
+        SceneRuntime::Instance().HierarchyActiveChanged(go, was);
     }
 }
 
@@ -142,7 +142,7 @@ void GameObject::BroadcastMessage(std::string_view name, MessageArg arg, SendMes
     RequireLog(name, n, opts, this);
 }
 
-std::vector<GameObject*> GameObject::All() { return SceneRuntime::Get().LiveObjects(); }
+std::vector<GameObject*> GameObject::All() { return SceneRuntime::Instance().LiveObjects(); }
 
 GameObject* GameObject::Find(std::string_view name) {
     const auto slash = name.find('/');
@@ -179,7 +179,7 @@ GameObject* GameObject::CloneTree(GameObject* src, Transform* parent, LoadContex
     go->SetName(src->name());
     go->creating_ = true;
     go->activeSelf_ = src->activeSelf();
-    SceneRuntime::Get().Register(go);
+    SceneRuntime::Instance().Register(go);
     GameObject* raw = go.get();
     raw->SetTag(src->tag());
     raw->SetLayer(src->layer());
@@ -230,7 +230,7 @@ GameObject* GameObject::Instantiate(GameObject* original, Transform* parent) {
     }
     for (auto& [dst, src] : pairs) CopyRegisteredFields(dst, src, ctx);
     FixActive(root);
-    SceneRuntime::Get().ActivateTree(root);
+    SceneRuntime::Instance().ActivateTree(root);
     return root;
 }
 

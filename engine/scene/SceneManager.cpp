@@ -81,7 +81,7 @@ void SceneManager::ProcessPendingLoad() {
     }
     // The old scene goes first, with its removal steps, before anything of the new one exists.
     Engine::RunPhase(FramePhase::SceneUnload);
-    SceneRuntime::Get().UnloadScene();
+    SceneRuntime::Instance().UnloadScene();
     s.active = op->sceneName;
     const auto objects = data->find("objects");
     if (objects != data->end() && objects->is_array()) {

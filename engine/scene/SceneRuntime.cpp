@@ -32,10 +32,10 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 class RuntimeDestroyQueue final : public DestroyQueue {
 public:
     void Queue(Object* obj, float delay) override {
-        if (delay > 0) SceneRuntime::Get().QueueDelayedDestroy(obj, delay);
-        else SceneRuntime::Get().QueueDestroy(obj);
+        if (delay > 0) SceneRuntime::Instance().QueueDelayedDestroy(obj, delay);
+        else SceneRuntime::Instance().QueueDestroy(obj);
     }
-    void RemoveNow(Object* obj) override { SceneRuntime::Get().DestroyNow(obj); }
+    void RemoveNow(Object* obj) override { SceneRuntime::Instance().DestroyNow(obj); }
 };
 
 RuntimeDestroyQueue runtimeDestroyQueue;
@@ -47,7 +47,7 @@ RoutineState::~RoutineState() {
     if (handle) handle.destroy();
 }
 
-SceneRuntime& SceneRuntime::Get() {
+SceneRuntime& SceneRuntime::Instance() {
     static SceneRuntime* rt = new SceneRuntime();  // outlives static destructors of components
     return *rt;
 }
@@ -122,7 +122,7 @@ void SceneRuntime::ActivateTree(GameObject* root) {
 
 void SceneRuntime::FinishTree(GameObject* root) {
     GameObject::FixActive(root);
-    Get().ActivateTree(root);
+    Instance().ActivateTree(root);
 }
 
 void SceneRuntime::HierarchyActiveChanged(GameObject* go, bool wasActive) {

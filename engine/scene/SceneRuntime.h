@@ -24,7 +24,7 @@ struct RoutineState {
 
 class SceneRuntime {
 public:
-    static SceneRuntime& Get();
+    static SceneRuntime& Instance();
 
     // Objects
     void Register(const std::shared_ptr<GameObject>& go);

@@ -192,7 +192,7 @@ protected:
     }
     static void Frame() {
         Engine::RunFrame();
-        PhysicsWorld::Get().WaitForJobs();
+        PhysicsWorld::Instance().WaitForJobs();
     }
     static FlareDefenseFX* Release(Vector3 at, Vector3 dir, float speed) {
         auto* f = dynamic_cast<FlareDefenseFX*>(FX_Manager::Get(eFX::flareDefense, at.x, at.y, at.z));
@@ -227,7 +227,7 @@ TEST_F(FlareDefenseFXTest, AReusedFlareDropsTheGroundAnswerOfItsEarlierRelease) 
     FlareDefenseFX* again = Release({1000, 400, 0}, {1, 0, 0}, 0);
     ASSERT_EQ(again, f);
     EXPECT_FALSE(f->awaitRaycast);
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_FALSE(f->grounded);
     EXPECT_GT(f->transform()->position().y, 300) << "not snapped to the old release's ground point";

@@ -49,7 +49,7 @@ protected:
     static void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) {
             eng::Engine::RunFrame();
-            eng::PhysicsWorld::Get().WaitForJobs();
+            eng::PhysicsWorld::Instance().WaitForJobs();
         }
     }
     /// A box hull on the hull layer.

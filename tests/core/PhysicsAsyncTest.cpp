@@ -97,7 +97,7 @@ namespace {
 class WorkerBlock {
 public:
     WorkerBlock() {
-        auto& pool = phys::WorkerPool::Get();
+        auto& pool = phys::WorkerPool::Instance();
         const int n = pool.threads();
         job_ = pool.Run(n, 1, [this](size_t, size_t) {
             started_.fetch_add(1);
@@ -140,7 +140,7 @@ protected:
     // do not depend on how fast the workers get scheduled.
     static void Frame() {
         Engine::RunFrame();
-        PhysicsWorld::Get().WaitForJobs();
+        PhysicsWorld::Instance().WaitForJobs();
     }
     static bool Ray(const Vector3& from, CastCaller* c, uint32_t token = 0) {
         return PhysicsAsync::Raycast(from, Vector3::down, 1000, AIPilot::groundLayerMask, c, c ? c->callback : HitCallback(),
@@ -277,7 +277,7 @@ TEST_F(PhysicsAsyncTest, ABatchInFlightHoldsTheNextOneAndTheLimitCountsEveryWait
         EXPECT_TRUE(log.ContainsError("PhysicsAsync: Exceeded current batch query count"));
     }
     block->Release();
-    PhysicsWorld::Get().WaitForJobs();
+    PhysicsWorld::Instance().WaitForJobs();
     Frame();  // the first batch is delivered, the waiting 499 go out together
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].token, 1u);

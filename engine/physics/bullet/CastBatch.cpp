@@ -31,7 +31,7 @@ JobHandle CastBatch::Schedule(std::vector<CastCmd> cmds, std::span<RaycastHit> r
                    " commands, " + std::to_string(results.size()) + " results); nothing scheduled");
         return JobHandle();
     }
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = PhysicsWorld::Instance();
     world.Sync();
     auto batch = std::make_shared<CastBatch>();
     batch->cmds_ = std::move(cmds);
@@ -39,7 +39,7 @@ JobHandle CastBatch::Schedule(std::vector<CastCmd> cmds, std::span<RaycastHit> r
     batch->results_ = results.first(batch->cmds_.size());
     CastBatch* b = batch.get();
     const CollisionWorld* core = &world.core();
-    batch->job_ = WorkerPool::Get().Run(b->cmds_.size(), (size_t)std::max(1, minPerJob), [b, core](size_t s, size_t e) {
+    batch->job_ = WorkerPool::Instance().Run(b->cmds_.size(), (size_t)std::max(1, minPerJob), [b, core](size_t s, size_t e) {
         for (size_t i = s; i < e; ++i) {
             const CastCmd& c = b->cmds_[i];
             if (c.direction.isZero()) continue;
@@ -61,7 +61,7 @@ void CastBatch::Complete() {
     if (completed_) return;
     WaitWork();
     completed_ = true;
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = PhysicsWorld::Instance();
     for (size_t i = 0; i < hits_.size(); ++i) world.Fill(hits_[i], results_[i]);
     world.RemoveBatch(this);
 }

@@ -49,7 +49,7 @@ Rigidbody* BodyOn(const Collider* c) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
+PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld* world = new PhysicsWorld();
     return *world;
 }

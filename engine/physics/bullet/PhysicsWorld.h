@@ -25,7 +25,7 @@ class CastBatch;
 class PhysicsWorld {
 public:
     /// Created on first use; never destroyed (components may unregister during static teardown).
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Instance();
 
     phys::CollisionWorld& core() { return core_; }
 

@@ -12,7 +12,7 @@ using eng::DisplayMode;
 
 TEST(DisplayTest, HeadlessFakeAndAScriptedOne) {
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
-    auto& headless = Display::Service();
+    auto& headless = Display::Instance();
     ASSERT_EQ(headless.Displays().size(), 1u);
     EXPECT_EQ(headless.width(), 1280);
     EXPECT_EQ(headless.CurrentResolution(), (DisplayMode{1280, 720, 60}));
@@ -22,7 +22,7 @@ TEST(DisplayTest, HeadlessFakeAndAScriptedOne) {
                       {"Right", 1920, 1080, {{1920, 1080, 60}, {1280, 720, 60}}}};
     fake->current = 1;
     Display::Install(fake);
-    auto& d = Display::Service();
+    auto& d = Display::Instance();
     EXPECT_EQ(d.Displays().size(), 2u);
     EXPECT_EQ(d.Resolutions(), (std::vector<DisplayMode>{{1920, 1080, 60}, {1280, 720, 60}}));
     EXPECT_EQ(d.CurrentResolution(), (DisplayMode{1920, 1080, 60}));
@@ -53,8 +53,8 @@ TEST(DisplayTest, SdlDisplaysAndWindowSize) {
         sdl.SetResolution(800, 600, false);
         EXPECT_EQ(sdl.width(), 800);
         EXPECT_EQ(sdl.height(), 600);
-        EXPECT_EQ(&Display::Service() != nullptr, true);
-        EXPECT_NE(dynamic_cast<eng::SdlDisplayService*>(&Display::Service()), nullptr);
+        EXPECT_EQ(&Display::Instance() != nullptr, true);
+        EXPECT_NE(dynamic_cast<eng::SdlDisplayService*>(&Display::Instance()), nullptr);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -99,7 +99,7 @@ TEST(CollisionWorldTest, ParallelCastsMatchSerial) {
         w.Raycast(o[i], d[i], 300, {}, serial[i]);
         w.SphereCast(o[i], 2, d[i], 300, {}, sserial[i]);
     }
-    auto job = WorkerPool::Get().Run(n, 4, [&](size_t b, size_t e) {
+    auto job = WorkerPool::Instance().Run(n, 4, [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i) {
             w.Raycast(o[i], d[i], 300, {}, par[i]);
             w.SphereCast(o[i], 2, d[i], 300, {}, spar[i]);
