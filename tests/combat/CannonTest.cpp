@@ -9,6 +9,8 @@
 #include "combat/guns/Cannon20mm.h"
 #include "combat/guns/CannonRocketBay.h"
 #include "combat/guns/RocketBay.h"
+#include "core/config/MUI_data.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "flight/PlaneCamera.h"
 
@@ -186,4 +188,35 @@ TEST_F(CannonTest, ARocketBayGunFiresTheBaysRocketsAtItsTargetWithTheGunsSpacing
     EXPECT_FALSE(bare->Shoot(Vector3::zero, 1));
     EXPECT_EQ(bare->shots, 1);
     EXPECT_GT(bare->time, Time::time());
+}
+
+TEST_F(CannonTest, AnAircraftPlaysAtMostTwoGunSoundsAFrameAndOnlyNearThePlayer) {
+    const float volume = MUI_data::GetFloat(eSlider::volumeBattle);
+    MUI_data::SetFloat(eSlider::volumeBattle, 1);
+    TestPlane* p = Plane("flown", {0, 100, 0}, eParty::friend_, 100, true);
+    std::vector<Cannon*> guns;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("gun" + std::to_string(i), p->transform());
+        go->AddComponent<AudioSource>()->volume = 0.5f;
+        guns.push_back(go->AddComponent<Cannon>());
+        guns.back()->missileModel = eMissileModel::bullet_light_7_64mm;
+    }
+    Frame(2);  // the guns take their sources at start; the aircraft clears its count late in each frame
+    for (Cannon* g : guns) EXPECT_TRUE(g->Shoot());
+    EXPECT_GT(guns[0]->audioTime, 0);
+    EXPECT_GT(guns[1]->audioTime, 0);
+    EXPECT_EQ(guns[2]->audioTime, -1);
+    EXPECT_FLOAT_EQ(guns[0]->audios->volume, 0.5f);
+
+    // The next frame the count starts again; a gun 400 m or more from the player's aircraft stays silent.
+    Frame();
+    guns[2]->time = 0;
+    guns[2]->transform()->SetPosition({0, 100, 450});
+    EXPECT_TRUE(guns[2]->Shoot());
+    EXPECT_EQ(guns[2]->audioTime, -1);
+    guns[2]->time = 0;
+    guns[2]->transform()->SetPosition({0, 100, 50});
+    EXPECT_TRUE(guns[2]->Shoot());
+    EXPECT_GT(guns[2]->audioTime, 0);
+    MUI_data::SetFloat(eSlider::volumeBattle, volume);
 }
