@@ -1,0 +1,81 @@
+// Terrain: the generated ground's three materials. Vertex colours: red rock, green grass brightness,
+// blue forest, alpha height blend (0 at -4 m, 1 at 16 m). Tree shadows come from "_Shadows" over the
+// central 6 km, fog and the sun side of it from the weather. SHORE draws sand towards the water over
+// a band set by "_beachSize"; WATER draws the sea in "_ColorWater".
+#pragma queue 2000
+#pragma lod 300
+#pragma property _MainTex white
+#pragma property _Color 1 1 1 1
+#pragma property _RockColor 0.45 0.42 0.38 1
+#pragma property _ForestColor 0.55 0.7 0.45 1
+#pragma property _SandColor 0.8 0.74 0.58 1
+#pragma global _Shadows sampler2D
+#pragma global _ColorFog vec4
+#pragma global _ColorFogSun vec4
+#pragma global _ColorWater vec4
+#pragma global _FogStart float
+#pragma global _FogLength float
+#pragma global _SunDir vec4
+#pragma global _beachSize float
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+uniform vec4 _RockColor;
+uniform vec4 _ForestColor;
+uniform vec4 _SandColor;
+
+// Fog from the weather's distances; none until a weather publishes a fog length.
+vec3 TerrainFog(vec3 c, vec3 world) {
+    if (_FogLength <= 0.0) return c;
+    vec3 d = world - zel_CameraPos.xyz;
+    float f = clamp((length(d) - _FogStart) / _FogLength, 0.0, 1.0);
+    float sun = clamp(dot(normalize(d), -_SunDir.xyz) * 0.5 + 0.5, 0.0, 1.0);
+    return mix(c, mix(_ColorFog.rgb, _ColorFogSun.rgb, sun * sun), f);
+}
+#vertex
+out vec2 vUV;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    vec4 world = zel_ObjectToWorld * vec4(zel_Vertex, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
+    vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    vColor = zel_Color;
+    gl_Position = zel_MatrixVP * world;
+}
+#fragment
+in vec2 vUV;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+#ifdef WATER
+    vec3 c = _ColorWater.rgb * texture(_MainTex, vUV * 4.0).rgb;
+    if (dot(_ColorWater.rgb, vec3(1.0)) <= 0.0) c = vec3(0.2, 0.35, 0.45);
+#else
+    vec3 tex = texture(_MainTex, vUV).rgb * _Color.rgb;
+#ifdef SHORE
+    // Sand nearest the water, over a wider band on sea coasts.
+    float sand = 1.0 - smoothstep(0.2, 0.22 + 0.13 * max(_beachSize, 0.1), vColor.a);
+    vec3 c = mix(tex * 0.86, _SandColor.rgb, sand);
+#else
+    vec3 grass = tex * (0.55 + 0.45 * vColor.g);
+    vec3 c = mix(grass, tex * _ForestColor.rgb, vColor.b);
+    c = mix(c, _RockColor.rgb, vColor.r);
+    c = mix(_SandColor.rgb, c, smoothstep(0.2, 0.35, vColor.a));
+#endif
+#endif
+#ifdef ZEL_FALLBACK
+    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#else
+    vec3 light = zel_Lighting(vWorld, n);
+    vec2 suv = (vWorld.xz + 3000.0) / 6000.0;
+    if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
+        light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
+#endif
+    fragColor = vec4(TerrainFog(c * light, vWorld), 1.0);
+}
