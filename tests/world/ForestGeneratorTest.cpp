@@ -3,7 +3,9 @@
 // meshes and the heading switch, and the nine-frame start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
@@ -76,6 +78,23 @@ TEST_F(ForestGeneratorTest, SpacingIsPerChunkAndHeightsCount) {
     ForestGenerator::AddTree({8, 20, 500});  // across the chunk border at x = 0: both kept
     EXPECT_EQ(Chunk({-8, 0, 500})->posNum, 1);
     EXPECT_EQ(Chunk({8, 0, 500})->posNum, 3);
+}
+
+TEST_F(ForestGeneratorTest, SpacingAnswersAsTheTestAgainstEveryCandidate) {
+    // Dense random candidates, heights included, checked against the plain all-pairs rule.
+    std::vector<Vector3> expected;
+    Random::InitState(12);
+    for (int i = 0; i < 4000; ++i) {
+        const Vector3 p(Random::Range(50.0f, 1000.0f), Random::Range(0.0f, 30.0f), Random::Range(50.0f, 1000.0f));
+        ForestGenerator::AddTree(p);
+        if (expected.size() >= 1500) continue;
+        bool close = false;
+        for (const Vector3& q : expected) close |= (q - p).sqrMagnitude() < 289;
+        if (!close) expected.push_back(p);
+    }
+    ForestChunk* c = Chunk({500, 0, 500});
+    ASSERT_EQ(c->posNum, static_cast<int>(expected.size()));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), c->posArr.begin()));
 }
 
 TEST_F(ForestGeneratorTest, ChunkCapsAndTownRules) {

@@ -1,6 +1,7 @@
 #include "world/forest/ForestChunk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -30,7 +31,35 @@ void ForestChunk::Init(int sn) {
     gameObject()->SetName("Forest Chunk");
 }
 
+namespace {
+
+constexpr float kSpacing = 17;
+
+int64_t CellKey(int64_t cx, int64_t cz) { return (cx << 32) ^ (cz & 0xffffffff); }
+
+int64_t Cell(float v) { return static_cast<int64_t>(std::floor(v / kSpacing)); }
+
+}  // namespace
+
+bool ForestChunk::TooClose(const Vector3& pos) const {
+    if (!(std::fabs(pos.x) < 1e9f && std::fabs(pos.z) < 1e9f)) {
+        for (int i = 0; i < posNum; ++i)
+            if ((posArr[i] - pos).sqrMagnitude() < kSpacing * kSpacing) return true;
+        return false;
+    }
+    const int64_t cx = Cell(pos.x), cz = Cell(pos.z);
+    for (int64_t dz = -1; dz <= 1; ++dz)
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            auto it = cells_.find(CellKey(cx + dx, cz + dz));
+            if (it == cells_.end()) continue;
+            for (int i : it->second)
+                if ((posArr[i] - pos).sqrMagnitude() < kSpacing * kSpacing) return true;
+        }
+    return false;
+}
+
 bool ForestChunk::Store(const Vector3& pos) {
+    if (std::fabs(pos.x) < 1e9f && std::fabs(pos.z) < 1e9f) cells_[CellKey(Cell(pos.x), Cell(pos.z))].push_back(posNum);
     posArr[posNum] = pos;
     Lightmap::AddShadow(pos);
     TreeCollision::Add(pos);
@@ -42,10 +71,9 @@ void ForestChunk::AddTreePos(const Vector3& pos) {
     if (static_cast<int>(posArr.size()) < maxTrees) {
         posArr.assign(maxTrees, Vector3());
         posNum = 0;
-    } else {
-        if (posNum >= maxTrees - 100) return;
-        for (int i = 0; i < posNum; ++i)
-            if ((posArr[i] - pos).sqrMagnitude() < 289) return;
+        cells_.clear();
+    } else if (posNum >= maxTrees - 100 || TooClose(pos)) {
+        return;
     }
     Store(pos);
 }
@@ -54,6 +82,7 @@ void ForestChunk::AddTreeTown(const Vector3& pos) {
     if (static_cast<int>(posArr.size()) < maxTrees) {
         posArr.assign(maxTrees, Vector3());
         posNum = 0;
+        cells_.clear();
     } else if (posNum >= maxTrees) {
         return;
     }

@@ -3,6 +3,8 @@
 // shows the mesh that suits the camera's heading, so the transparent trees are never sorted at run time.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -62,4 +64,8 @@ public:
 
 private:
     bool Store(const eng::Vector3& pos);
+    bool TooClose(const eng::Vector3& pos) const;
+    // Candidates by 17 m cell of the ground plane: the spacing test looks at the 3 x 3 cells around a
+    // new one instead of every candidate of the chunk, with the same answer.
+    std::unordered_map<int64_t, std::vector<int>> cells_;
 };
