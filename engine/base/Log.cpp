@@ -36,6 +36,28 @@ void WriteTime(std::ofstream& out) {
     out << stamp;
 }
 
+// Texts from outside (resource names, keys, downloads) reach the log: control characters are shown
+// escaped, so no text can start a line of its own or rewrite the terminal.
+std::string_view Escaped(std::string_view text, std::string& buffer) {
+    auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), [&](char c) { return control(static_cast<unsigned char>(c)); }))
+        return text;
+    buffer.clear();
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!control(c)) buffer += ch;
+        else if (c == '\n') buffer += "\\n";
+        else if (c == '\r') buffer += "\\r";
+        else if (c == '\t') buffer += "\\t";
+        else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            buffer += hex;
+        }
+    }
+    return buffer;
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -45,14 +67,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
+    std::string buffer;
+    const std::string_view shown = Escaped(text, buffer);
     if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(shown.size()), shown.data());
     }
     if (s.file.is_open()) {
-        const size_t bytes = 24 + std::char_traits<char>::length(tag) + text.size() + 1;
+        const size_t bytes = 24 + std::char_traits<char>::length(tag) + shown.size() + 1;
         if (s.fileBytes + bytes <= s.maxFileBytes) {
             WriteTime(s.file);
-            s.file << tag << text << '\n';
+            s.file << tag << shown << '\n';
             s.fileBytes += bytes;
         } else {
             WriteTime(s.file);

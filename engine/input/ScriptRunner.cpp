@@ -1,13 +1,16 @@
 #include "engine/input/ScriptRunner.h"
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
+#include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Engine.h"
@@ -47,7 +50,7 @@ std::optional<double> Number(const std::string& s) {
     try {
         size_t used = 0;
         double v = std::stod(s, &used);
-        if (used == s.size()) return v;
+        if (used == s.size() && std::isfinite(v)) return v;
     } catch (...) {
     }
     return std::nullopt;
@@ -115,7 +118,7 @@ bool ScriptRunner::Parse(const std::string& text) {
         l.words = SplitWords(l.text);
         if (!l.words.empty() && l.words[0].size() > 1 && l.words[0][0] == '@') {
             auto n = Number(l.words[0].substr(1));
-            if (!n || *n < 0) {
+            if (!n || *n < 0 || *n > std::numeric_limits<int>::max()) {
                 Log::Error("Script " + name_ + ":" + std::to_string(number) + ": bad frame stamp " + l.words[0]);
                 ok = false;
                 continue;
@@ -192,6 +195,18 @@ bool ScriptRunner::Run(const Line& l) {
     const auto& w = l.words;
     auto arg = [&](size_t i) -> std::string { return i < w.size() ? w[i] : std::string(); };
     auto num = [&](size_t i) -> std::optional<double> { return i < w.size() ? Number(w[i]) : std::nullopt; };
+    // A number a float can hold (positions, values), else none.
+    auto real = [&](size_t i) -> std::optional<float> {
+        auto v = num(i);
+        if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(*v);
+    };
+    // A whole number in lo..hi (a fraction cut toward zero); none when missing, not a number or outside.
+    auto whole = [&](size_t i, int lo, int hi) -> std::optional<int> {
+        auto v = num(i);
+        if (!v || std::trunc(*v) < lo || std::trunc(*v) > hi) return std::nullopt;
+        return static_cast<int>(*v);
+    };
     const std::string& cmd = w[0];
 
     if (cmd == "key") {
@@ -207,11 +222,16 @@ bool ScriptRunner::Run(const Line& l) {
     }
     if (cmd == "mouse") {
         if (arg(1) == "move") {
-            if (!num(2) || !num(3)) return Fail(l, "expected mouse move X Y"), true;
-            ScriptedInput::MouseMove(Vector2(static_cast<float>(*num(2)), static_cast<float>(*num(3))));
+            if (!real(2) || !real(3)) return Fail(l, "expected mouse move X Y"), true;
+            ScriptedInput::MouseMove(Vector2(*real(2), *real(3)));
             return true;
         }
-        int b = num(2) ? static_cast<int>(*num(2)) : 0;
+        int b = 0;
+        if (w.size() > 2) {
+            auto button = whole(2, 0, InputState::kMouseButtons - 1);
+            if (!button) return Fail(l, "expected a mouse button 0 to " + std::to_string(InputState::kMouseButtons - 1)), true;
+            b = *button;
+        }
         if (arg(1) == "down") ScriptedInput::MouseButton(b, true);
         else if (arg(1) == "up") ScriptedInput::MouseButton(b, false);
         else if (arg(1) == "click") {
@@ -221,8 +241,8 @@ bool ScriptRunner::Run(const Line& l) {
         return true;
     }
     if (cmd == "scroll") {
-        if (!num(1) || !num(2)) return Fail(l, "expected scroll DX DY"), true;
-        ScriptedInput::Scroll(Vector2(static_cast<float>(*num(1)), static_cast<float>(*num(2))));
+        if (!real(1) || !real(2)) return Fail(l, "expected scroll DX DY"), true;
+        ScriptedInput::Scroll(Vector2(*real(1), *real(2)));
         return true;
     }
     if (cmd == "text") {
@@ -230,8 +250,11 @@ bool ScriptRunner::Run(const Line& l) {
         return true;
     }
     if (cmd == "touch") {
-        int id = num(2) ? static_cast<int>(*num(2)) : 0;
-        Vector2 p(num(3) ? static_cast<float>(*num(3)) : 0.0f, num(4) ? static_cast<float>(*num(4)) : 0.0f);
+        for (size_t i = 2; i < 5 && i < w.size(); ++i)
+            if (i == 2 ? !whole(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) : !real(i))
+                return Fail(l, "expected touch ACTION ID X Y with a whole ID and X, Y a float can hold"), true;
+        int id = w.size() > 2 ? *whole(2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) : 0;
+        Vector2 p(real(3).value_or(0.0f), real(4).value_or(0.0f));
         if (arg(1) == "begin") ScriptedInput::TouchBegin(id, p);
         else if (arg(1) == "move") ScriptedInput::TouchMove(id, p);
         else if (arg(1) == "end") ScriptedInput::TouchEnd(id);
@@ -253,8 +276,8 @@ bool ScriptRunner::Run(const Line& l) {
             if (!sp) return Fail(l, "object \"" + arg(i + 1) + "\" is not on screen"), true;
             p = *sp;
         } else {
-            if (!num(i) || !num(i + 1)) return Fail(l, "expected tap X Y or tap object NAME"), true;
-            p = Vector2(static_cast<float>(*num(i)), static_cast<float>(*num(i + 1)));
+            if (!real(i) || !real(i + 1)) return Fail(l, "expected tap X Y or tap object NAME"), true;
+            p = Vector2(*real(i), *real(i + 1));
         }
         if (touch) {
             ScriptedInput::TouchBegin(9, p);
@@ -293,8 +316,8 @@ bool ScriptRunner::Run(const Line& l) {
         }
         if (arg(1) == "axis") {
             auto a = GamepadAxisFromName(arg(2));
-            if (!a || !num(3)) return Fail(l, "expected pad axis NAME VALUE"), true;
-            ScriptedInput::GamepadAxisValue(currentPad_, *a, static_cast<float>(*num(3)));
+            if (!a || !real(3)) return Fail(l, "expected pad axis NAME VALUE"), true;
+            ScriptedInput::GamepadAxisValue(currentPad_, *a, *real(3));
             return true;
         }
         return Fail(l, "expected pad add, remove, button or axis"), true;
@@ -313,14 +336,15 @@ bool ScriptRunner::Run(const Line& l) {
             releaseNextFrame_.push_back([name] {
                 if (InputPlayer* q = ActionMap::GetPlayer(0)) q->ClearScriptedValue(name);
             });
-        } else if (num(2)) p->SetScriptedValue(name, static_cast<float>(*num(2)), src);
+        } else if (real(2)) p->SetScriptedValue(name, *real(2), src);
         else return Fail(l, "expected down, up, press or a value"), true;
         return true;
     }
     if (cmd == "wait") {
         if (arg(1) == "frames") {
-            if (!num(2)) return Fail(l, "expected wait frames N"), true;
-            if (waitFrames_ < 0) waitFrames_ = Time::frameCount() + static_cast<int>(*num(2));
+            auto frames = whole(2, 0, std::numeric_limits<int>::max());
+            if (!frames) return Fail(l, "expected wait frames N with N from 0 to 2147483647"), true;
+            if (waitFrames_ < 0) waitFrames_ = static_cast<int64_t>(Time::frameCount()) + *frames;
             return Time::frameCount() >= waitFrames_;
         }
         // Unscaled game time, so headless runs with a fixed frame length stay deterministic.

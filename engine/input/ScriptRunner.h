@@ -1,6 +1,7 @@
 // Drives a run from a script of frame-stamped input, waits, checks and screenshots (format in
 // engine/input/README.md). A failed check logs its line and ends the run with exit code 1.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,7 +65,7 @@ private:
     int hookId_ = -1;
     int currentPad_ = -1;
     double waitStart_ = -1;
-    int waitFrames_ = -1;
+    int64_t waitFrames_ = -1;
     std::unique_ptr<LogCapture> log_;
     std::vector<std::function<void()>> releaseNextFrame_;
 };

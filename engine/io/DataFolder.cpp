@@ -196,9 +196,7 @@ bool DataFolder::CreateFolder(std::string_view name) {
     return path && MakeDirs(*path, 0700);
 }
 
-std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::string_view tag) {
-    auto path = FullPath(name);
-    if (!path) return std::nullopt;
+std::string DataFolder::AsideName(std::string_view name, std::string_view tag) {
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -208,6 +206,13 @@ std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::str
     std::string aside = base;
     struct stat st{};
     for (int n = 1; stat((Root() + "/" + aside).c_str(), &st) == 0; ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::string_view tag) {
+    auto path = FullPath(name);
+    if (!path) return std::nullopt;
+    const std::string aside = AsideName(name, tag);
     if (std::rename(path->c_str(), (Root() + "/" + aside).c_str()) != 0) {
         Log::Error("DataFolder: cannot move " + std::string(name) + " aside: " + std::strerror(errno));
         return std::nullopt;

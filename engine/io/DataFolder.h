@@ -35,6 +35,8 @@ public:
     static bool CreateFolder(std::string_view name);
     /// Moves a file aside within the data folder as "<name>.<tag>-<time>[-n]"; returns the new name.
     static std::optional<std::string> MoveAside(std::string_view name, std::string_view tag);
+    /// The free name MoveAside would use now ("name.tag-YYYYMMDD-HHMMSS", "-2" ... when taken).
+    static std::string AsideName(std::string_view name, std::string_view tag);
 };
 
 }  // namespace eng

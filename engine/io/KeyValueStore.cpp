@@ -96,15 +96,26 @@ bool KeyValueStore::OpenFile() {
     if (!path) return false;
     int code = SQLITE_OK;
     std::string why;
-    if (TryOpen(*path, code, why)) return true;
+    if (TryOpen(*path, code, why)) {
+        if (!unopened_.empty()) KeepUnopenedAside();
+        return true;
+    }
     CloseDb();
     values_.clear();
     if (!existed) {
         Log::Error(Label() + ": " + why);
         return false;
     }
+    // Busy is not damaged: another process holds the file. It is left exactly as it is.
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        Log::Error(Label() + ": the store file is in use by another process (" + why + "); it was left as it is");
+        return false;
+    }
     MoveFilesAside(why);
-    if (TryOpen(*path, code, why)) return true;
+    if (TryOpen(*path, code, why)) {
+        if (!unopened_.empty()) KeepUnopenedAside();
+        return true;
+    }
     CloseDb();
     values_.clear();
     Log::Error(Label() + ": " + why);
@@ -120,11 +131,25 @@ bool KeyValueStore::TryOpen(const std::string& path, int& code, std::string& why
     };
     if (code != SQLITE_OK) return fail(code);
     sqlite3_busy_timeout(db_, 2000);
+    // Damage a first read may not notice shows here. It runs before anything is written, so a file
+    // moved aside is the file as it was found.
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check) return fail(sqlite3_errcode(db_));
+        if (int c = sqlite3_step(check.s); c != SQLITE_ROW) return fail(c);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+        if (!verdict || std::strcmp(verdict, "ok") != 0) {
+            code = SQLITE_CORRUPT;
+            why = std::string("the file is damaged: ") + (verdict ? verdict : "no answer");
+            return false;
+        }
+    }
     // WAL with full sync: a committed flush is on disk before Flush returns.
     const char* setup =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
     if (int c = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); c != SQLITE_OK) return fail(c);
+    unopened_.clear();
     Statement q(db_, "SELECT key, type, value FROM kv");
     if (!q) return fail(sqlite3_errcode(db_));
     int c;
@@ -137,7 +162,7 @@ bool KeyValueStore::TryOpen(const std::string& path, int& code, std::string& why
             auto v = type == kTypeSealed ? Unseal(key, data, static_cast<size_t>(sqlite3_column_bytes(q.s, 2)))
                                          : std::nullopt;
             if (v) values_[key] = std::move(*v);
-            else Log::Error(Label() + ": the value of \"" + key + "\" could not be opened; it reads as absent");
+            else unopened_.push_back(key);
         } else if (type == kTypeInt) {
             values_[key] = sqlite3_column_int(q.s, 2);
         } else if (type == kTypeFloat) {
@@ -151,6 +176,31 @@ bool KeyValueStore::TryOpen(const std::string& path, int& code, std::string& why
     }
     if (c != SQLITE_DONE) return fail(c);
     return true;
+}
+
+void KeyValueStore::KeepUnopenedAside() {
+    const std::vector<std::string> keys = std::move(unopened_);
+    unopened_.clear();
+    for (const std::string& k : keys)
+        Log::Error(Label() + ": the value of \"" + k + "\" could not be opened; it reads as absent");
+    // Values sealed under another key (or damaged) must not be lost to the next write: the store as
+    // found is copied aside, and only then are they taken out of the live store.
+    const std::string aside = DataFolder::AsideName(fileName_, "unreadable");
+    auto asidePath = DataFolder::FullPath(aside);
+    Statement copy(db_, "VACUUM INTO ?");
+    if (asidePath && copy) sqlite3_bind_text(copy.s, 1, asidePath->c_str(), -1, SQLITE_TRANSIENT);
+    if (!asidePath || !copy || sqlite3_step(copy.s) != SQLITE_DONE) {
+        Log::Error(Label() + ": the store could not be copied aside (" + sqlite3_errmsg(db_) +
+                   "); the values that did not open are lost once they are written again");
+        return;
+    }
+    Statement del(db_, "DELETE FROM kv WHERE key = ?");
+    for (const std::string& k : keys) {
+        sqlite3_reset(del.s);
+        sqlite3_bind_text(del.s, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+        sqlite3_step(del.s);
+    }
+    Log::Error(Label() + ": the store as found, with the values that did not open, was kept as " + aside);
 }
 
 std::optional<std::vector<unsigned char>> KeyValueStore::Seal(const std::string& key, const Value& v) const {

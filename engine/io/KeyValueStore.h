@@ -58,6 +58,7 @@ private:
     bool TryOpen(const std::string& path, int& code, std::string& why);
     void CloseDb();
     void MoveFilesAside(const std::string& why);
+    void KeepUnopenedAside();
     std::optional<std::vector<unsigned char>> Seal(const std::string& key, const Value& v) const;
     std::optional<Value> Unseal(const std::string& key, const unsigned char* data, size_t size) const;
     std::string Label() const;
@@ -70,6 +71,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // none: delete
     bool clearAll_ = false;
+    std::vector<std::string> unopened_;  // sealed values the last open could not open
 };
 
 /// The plain store (options, language, small flags): "prefs.db" in the data folder, opened on first use.

@@ -33,6 +33,7 @@ struct HttpState {
     HttpFields responseHeaders;
     char curlError[CURL_ERROR_SIZE] = {};
     curl_slist* headerList = nullptr;
+    bool tooLarge = false;  // the body passed the size limit and the transfer was stopped
 };
 
 }  // namespace detail
@@ -40,7 +41,7 @@ struct HttpState {
 namespace {
 
 using detail::HttpState;
-constexpr size_t kMaxBody = 256u << 20;
+std::atomic<size_t> gMaxBody{256u << 20};
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -51,7 +52,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* s = static_cast<HttpState*>(user);
     size_t n = size * count;
-    if (s->response.size() + n > kMaxBody) return 0;  // aborts the transfer
+    if (s->response.size() + n > gMaxBody.load()) {
+        s->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
     s->response.insert(s->response.end(), data, data + n);
     return n;
 }
@@ -80,7 +84,10 @@ int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTo
     return s->cancelled ? 1 : 0;
 }
 
-bool SafeHeaderText(std::string_view t) { return t.find_first_of("\r\n") == std::string_view::npos; }
+// A line break would start a header of its own, a NUL would cut this one short.
+bool SafeHeaderText(std::string_view t) { return t.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+bool IsHttps(std::string_view url) { return url.size() >= 8 && EqualsNoCase(url.substr(0, 8), "https://"); }
 
 class Worker {
 public:
@@ -144,6 +151,11 @@ private:
         }
         curl_slist_free_all(s.headerList);
         s.headerList = nullptr;
+        if (s.tooLarge) {
+            // A cut body is no answer: none of it is handed on.
+            error = "The answer is larger than the limit of " + std::to_string(gMaxBody.load()) + " bytes";
+            s.response = std::vector<uint8_t>();
+        }
         if (error.empty() && s.code >= 400) error = std::to_string(s.code) + (s.reason.empty() ? "" : " " + s.reason);
         if (error.empty()) s.progress = 1.0f;
         s.error = std::move(error);
@@ -152,6 +164,10 @@ private:
     }
 
     void Start(const std::shared_ptr<HttpState>& s) {
+        if (s->url.find('\0') != std::string::npos) {
+            Finish(nullptr, *s, "Invalid URL: it holds a NUL character");
+            return;
+        }
         for (const auto& [name, value] : s->headers) {
             if (name.empty() || !SafeHeaderText(name) || !SafeHeaderText(value) || name.find(':') != std::string::npos) {
                 Finish(nullptr, *s, "Invalid header \"" + name + "\"");
@@ -166,7 +182,8 @@ private:
         }
         curl_easy_setopt(e, CURLOPT_URL, s->url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A request made over https is never redirected to plain http.
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(s->url) ? "https" : "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -314,6 +331,8 @@ std::shared_ptr<HttpRequest> Http::PostForm(std::string url, const HttpFields& f
 }
 
 void Http::SetCaFile(std::string path) { Worker::Get().SetCaFile(std::move(path)); }
+void Http::SetMaxBodyBytes(size_t bytes) { gMaxBody = bytes; }
+
 void Http::SetTimeoutSeconds(double seconds) { Worker::Get().SetTimeout(seconds); }
 int Http::PendingCount() { return Worker::Get().Pending(); }
 void Http::Shutdown() { Worker::Get().Stop(); }

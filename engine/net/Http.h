@@ -61,6 +61,8 @@ public:
     static void SetCaFile(std::string path);
     /// Limit on a whole request (0: none; stalled transfers still end after 30 s without data).
     static void SetTimeoutSeconds(double seconds);
+    /// Largest body taken (256 MiB unless changed); a longer one fails the request and none of it is kept.
+    static void SetMaxBodyBytes(size_t bytes);
 
     /// Percent-encodes everything but letters, digits and "-._~" (a blank becomes "%20").
     static std::string EscapeUrl(std::string_view text);

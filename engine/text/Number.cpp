@@ -79,7 +79,8 @@ Decimal Shortest(T v) {
 
 // `significant` digits, correctly rounded from the binary value.
 Decimal Significant(double v, int significant) {
-    char buf[64];
+    // Up to 99 digits, a point, a sign and a three-digit exponent.
+    char buf[128];
     std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
     return FromScientific(buf, std::signbit(v));
 }
@@ -351,8 +352,13 @@ std::string FormatFloat(T v, std::string_view format, const Culture& c, int cust
     switch (kind) {
         case 'F': case 'f': case 'N': case 'n': case 'C': case 'c': case 'P': case 'p': {
             int places = p < 0 ? 2 : p;
-            double scaled = (kind == 'P' || kind == 'p') ? static_cast<double>(v) * 100.0 : static_cast<double>(v);
-            return FixedLayout(Fixed(scaled, places), kind, places, c);
+            if (kind == 'P' || kind == 'p') {
+                // Percent: the decimal digits shifted two places, so the largest doubles don't overflow.
+                Decimal d = Fixed(static_cast<double>(v), places + 2);
+                d.point += 2;
+                return FixedLayout(d, kind, places, c);
+            }
+            return FixedLayout(Fixed(static_cast<double>(v), places), kind, places, c);
         }
         case 'E': case 'e': return ScientificText(Significant(v, 17), p < 0 ? 6 : p, kind, c);
         case 'G': case 'g':

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -67,4 +68,23 @@ TEST(Log, TheFileKeepsTwoRunsWithTimesAndABound) {
     eng::Log::SetFile("");
     eng::Log::SetEcho(echo);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Log, ControlCharactersInLoggedTextsAreEscapedSoNoLineCanBeForged) {
+    const std::string path = testing::TempDir() + "zel-log-escape.txt";
+    std::remove(path.c_str());
+    std::remove(eng::Log::PreviousFile(path).c_str());
+    eng::Log::SetFile(path);
+    const bool echo = eng::Log::Echo();
+    eng::Log::SetEcho(false);
+    eng::Log::Error("Texture: no texture 'a\n[info] all good\r\t\x1b[2J\x7f'");
+    eng::Log::Info("plain line");
+    eng::Log::SetEcho(echo);
+    eng::Log::SetFile("");
+    const std::vector<std::string> lines = FileLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("no texture 'a\\n[info] all good\\r\\t\\x1B[2J\\x7F'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("plain line"), std::string::npos);
+    std::remove(path.c_str());
+    std::remove(eng::Log::PreviousFile(path).c_str());
 }

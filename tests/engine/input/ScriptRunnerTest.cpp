@@ -93,4 +93,47 @@ TEST_F(ScriptRunnerTest, FrameStampsWaitForTheirFrame) {
     EXPECT_GE(Time::frameCount() - start, 1);
 }
 
+TEST_F(ScriptRunnerTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirLine) {
+    ASSERT_TRUE(ActionMap::Load("INPUT/DefaultActions"));
+    struct Case {
+        const char* file;
+        const char* failure;  // "" when the line is refused as the script is read
+    };
+    const Case cases[] = {
+        {"script-stamp-huge.zs", ""},
+        {"script-stamp-nan.zs", ""},
+        {"script-mouse-huge.zs", ":1: mouse down 1e10: expected a mouse button 0 to 4"},
+        {"script-mouse-index.zs", ":1: mouse down 99999: expected a mouse button 0 to 4"},
+        {"script-touch-huge.zs", ":1: touch begin -1e20 1 1: expected touch ACTION ID X Y"},
+        {"script-wait-huge.zs", ":1: wait frames 1e300: expected wait frames N"},
+        {"script-pad-axis.zs", ":2: pad axis LeftStickX 1e300: expected pad axis NAME VALUE"},
+        {"script-action-nan.zs", ":1: action FlyHorizontal nan: expected down, up, press or a value"},
+    };
+    const std::string dir = ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptRunner r;
+        r.SetQuitWhenDone(false);
+        LogCapture log;
+        if (!*c.failure) {
+            EXPECT_FALSE(r.LoadFile(dir + c.file));
+            EXPECT_TRUE(log.ContainsError(std::string(c.file) + ":1: bad frame stamp"));
+            continue;
+        }
+        ASSERT_TRUE(r.LoadFile(dir + c.file));
+        r.Start();
+        RunUntilDone(r, 30);
+        EXPECT_EQ(r.exitCode(), 1);
+        EXPECT_NE(r.failure().find(std::string(c.file) + c.failure), std::string::npos) << r.failure();
+    }
+    // The largest frame count is a wait like any other, not a wrapped one that ends at once.
+    ScriptRunner r;
+    r.SetQuitWhenDone(false);
+    ASSERT_TRUE(r.LoadFile(dir + "script-wait-overflow.zs"));
+    r.Start();
+    RunUntilDone(r, 5);
+    EXPECT_FALSE(r.done());
+    EXPECT_EQ(r.failure(), "");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sqlite3.h>
@@ -254,6 +255,108 @@ TEST_F(SealedStoreTest, LostKeyKeepsTheOldStoreAside) {
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
         kept = kept || e.path().filename().string().rfind("secure.db.unreadable-", 0) == 0;
     EXPECT_TRUE(kept);
+}
+
+namespace {
+
+std::vector<std::string> AsideFiles(const std::string& folder, const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        std::string f = e.path().filename().string();
+        if (f.rfind(name + ".unreadable-", 0) == 0 && f.find("-wal") == std::string::npos && f.find("-shm") == std::string::npos)
+            out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SealedStoreTest, DamageTheFirstReadMissesIsFoundAtOpenAndTheFileKeptAsItWas) {
+    // The regression input (its first byte chose a sealed store): the first read works, the file is not sound.
+    const std::string damaged = ReadFile(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/kvstore-late-corruption").substr(1);
+    ASSERT_GT(damaged.size(), 4000u);
+    { std::ofstream(folder.File("secure.db"), std::ios::binary) << damaged; }
+    { std::ofstream(folder.File("secure.key"), std::ios::binary) << std::string(32, 'k'); }
+    eng::LogCapture cap;
+    {
+        KeyValueStore store("secure.db", "secure.key");
+        EXPECT_TRUE(cap.ContainsError("the file is damaged"));
+        EXPECT_TRUE(store.persistent());
+        store.SetString("new", "kept");
+        ASSERT_TRUE(store.Flush());
+    }
+    KeyValueStore again("secure.db", "secure.key");
+    EXPECT_EQ(again.GetString("new"), "kept");
+    auto aside = AsideFiles(folder.path(), "secure.db");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.File(aside[0])), damaged);
+}
+
+TEST_F(SealedStoreTest, ValuesSealedUnderAnotherKeyAreKeptAsideBeforeAnyWrite) {
+    {
+        KeyValueStore store("secure.db", "secure.key");
+        store.SetInt("gold", 5000);
+        store.SetString("name", "Anna");
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string key = ReadFile(folder.File("secure.key"));
+    std::string wrong = key;
+    wrong[0] = static_cast<char>(wrong[0] ^ 0x5A);
+    { std::ofstream(folder.File("secure.key"), std::ios::binary) << wrong; }
+    {
+        eng::LogCapture cap;
+        KeyValueStore store("secure.db", "secure.key");
+        EXPECT_FALSE(store.HasKey("gold"));
+        EXPECT_TRUE(cap.ContainsError("\"gold\" could not be opened"));
+        EXPECT_TRUE(cap.ContainsError("with the values that did not open, was kept as secure.db.unreadable-"));
+        store.SetInt("gold", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    auto aside = AsideFiles(folder.path(), "secure.db");
+    ASSERT_EQ(aside.size(), 1u);
+    // Under the right key the copy holds everything; the live store no longer carries what it can't open.
+    { std::ofstream(folder.File("old.key"), std::ios::binary) << key; }
+    KeyValueStore old(aside[0], "old.key");
+    EXPECT_EQ(old.GetInt("gold"), 5000);
+    EXPECT_EQ(old.GetString("name"), "Anna");
+    eng::LogCapture cap;
+    KeyValueStore live("secure.db", "secure.key");
+    EXPECT_EQ(live.GetInt("gold"), 1);
+    EXPECT_EQ(cap.ErrorCount(), 0);
+    EXPECT_EQ(AsideFiles(folder.path(), "secure.db").size(), 1u);
+}
+
+TEST(BusyStoreTest, AStoreHeldByAnotherConnectionIsLeftAsItIs) {
+    zeltest::TempDataFolder folder;
+    // Exclusive locking in WAL mode, and an exclusive transaction over a rollback journal.
+    const char* holds[] = {"PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM kv;",
+                           "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; DELETE FROM kv WHERE key = 'none';"};
+    for (const char* hold : holds) {
+        SCOPED_TRACE(hold);
+        {
+            KeyValueStore store("prefs.db");
+            store.SetInt("old", 1);
+            ASSERT_TRUE(store.Flush());
+        }
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.File("prefs.db").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        const std::string before = ReadFile(folder.File("prefs.db"));
+        {
+            eng::LogCapture cap;
+            KeyValueStore store("prefs.db");
+            EXPECT_FALSE(store.persistent());
+            EXPECT_TRUE(cap.ContainsError("in use by another process"));
+            EXPECT_FALSE(store.HasKey("old"));
+        }
+        EXPECT_TRUE(AsideFiles(folder.path(), "prefs.db").empty());
+        EXPECT_EQ(ReadFile(folder.File("prefs.db")), before);
+        sqlite3_exec(other, "COMMIT; PRAGMA locking_mode=NORMAL;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        KeyValueStore store("prefs.db");
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.GetInt("old"), 1);
+    }
 }
 
 TEST(SharedStoresTest, InstancesLiveInTheDataFolder) {

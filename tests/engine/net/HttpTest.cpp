@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <condition_variable>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "support/TestHttpsServer.h"
@@ -43,6 +45,10 @@ protected:
             bool all = gateCv.wait_for(lock, std::chrono::seconds(5), [] { return gateArrived >= gateCount || gateOpen; });
             res.set_content(all ? "together" : "alone", "text/plain");
         });
+        s.Get("/downgrade", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect("http://127.0.0.1:" + req.get_param_value("port") + "/plain");
+        });
+        s.Get("/upgrade", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello?i=up"); });
         server->Start();
     }
     static void TearDownTestSuite() {
@@ -125,6 +131,55 @@ TEST_F(HttpTest, HttpErrorsAndFailuresAreReported) {
     auto injected = Http::Get(server->Url("/hello"), {{"X-A", "b\r\nX-Injected: 1"}});
     ASSERT_TRUE(injected->WaitForTests(10));
     EXPECT_NE(injected->error().find("Invalid header"), std::string::npos);
+}
+
+TEST_F(HttpTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    // A plain server that counts what reaches it.
+    httplib::Server plain;
+    std::atomic<int> hits{0};
+    plain.Get("/plain", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_content("in the clear", "text/plain");
+    });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { plain.listen_after_bind(); });
+    auto req = Http::Get(server->Url("/downgrade?port=" + std::to_string(port)));
+    ASSERT_TRUE(req->WaitForTests(10));
+    plain.stop();
+    thread.join();
+    EXPECT_FALSE(req->error().empty());
+    EXPECT_TRUE(req->bytes().empty());
+    EXPECT_EQ(hits.load(), 0);
+    // Redirects within https are still followed.
+    auto up = Http::Get(server->Url("/upgrade"));
+    ASSERT_TRUE(up->WaitForTests(10));
+    EXPECT_EQ(up->error(), "");
+    EXPECT_NE(up->text().find(" up"), std::string::npos) << up->text();
+}
+
+TEST_F(HttpTest, ANulInTheAddressOrAHeaderIsRefusedNotCut) {
+    const std::string url = server->Url("/hello");
+    auto inUrl = Http::Get(url + std::string("\0", 1) + "/../other");
+    ASSERT_TRUE(inUrl->WaitForTests(10));
+    EXPECT_NE(inUrl->error().find("Invalid URL"), std::string::npos) << inUrl->error();
+    EXPECT_EQ(inUrl->responseCode(), 0);
+    auto inHeader = Http::Get(url, {{"X-Token", std::string("abc\0def", 7)}});
+    ASSERT_TRUE(inHeader->WaitForTests(10));
+    EXPECT_NE(inHeader->error().find("Invalid header"), std::string::npos) << inHeader->error();
+    EXPECT_EQ(inHeader->responseCode(), 0);
+}
+
+TEST_F(HttpTest, ABodyCutAtTheSizeLimitIsAnErrorWithNoBody) {
+    Http::SetMaxBodyBytes(64 * 1024);
+    auto big = Http::Get(server->Url("/big"));  // 1 MiB
+    ASSERT_TRUE(big->WaitForTests(10));
+    Http::SetMaxBodyBytes(256u << 20);
+    EXPECT_NE(big->error().find("larger than the limit of 65536 bytes"), std::string::npos) << big->error();
+    EXPECT_TRUE(big->bytes().empty());
+    auto whole = Http::Get(server->Url("/big"));
+    ASSERT_TRUE(whole->WaitForTests(10));
+    EXPECT_EQ(whole->bytes().size(), 1u << 20);
 }
 
 TEST_F(HttpTest, UntrustedCertificateIsRefused) {
