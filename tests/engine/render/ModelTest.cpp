@@ -106,7 +106,9 @@ TEST_F(ModelTest, OffsetsAndCountsNearTheTopOfTheRangeAreRefusedNotWrapped) {
     // Each has one mesh whose positions lie outside the buffer once the numbers are read without wrapping.
     for (const char* name : {"model-byteoffset-wrap.bin", "model-viewoffset-wrap.bin", "model-count-wrap.bin", "countwrap.gltf"}) {
         LogCapture cap;
-        auto data = Model::LoadFile(FaultModel(name));
+        const std::string path = FaultModel(name);
+        auto data = Model::LoadFile(path);
+        std::remove(path.c_str());
         ASSERT_TRUE(data) << name;
         EXPECT_TRUE(cap.ContainsError("unreadable positions")) << name;
         ASSERT_EQ(data->meshes.size(), 1u);
@@ -117,7 +119,9 @@ TEST_F(ModelTest, OffsetsAndCountsNearTheTopOfTheRangeAreRefusedNotWrapped) {
 TEST_F(ModelTest, NodesReachedTwiceAreRefused) {
     for (const char* name : {"selfloop.gltf", "dag.gltf"}) {
         LogCapture cap;
-        EXPECT_FALSE(Model::LoadFile(FaultModel(name))) << name;
+        const std::string path = FaultModel(name);
+        EXPECT_FALSE(Model::LoadFile(path)) << name;
+        std::remove(path.c_str());
         EXPECT_TRUE(cap.ContainsError("is reached more than once; the nodes must form a tree")) << name;
     }
 }
@@ -125,7 +129,9 @@ TEST_F(ModelTest, NodesReachedTwiceAreRefused) {
 TEST_F(ModelTest, EmbeddedImagesGoThroughTheImageCheck) {
     // The image is a 16-bit PPM behind a PNG data address: the model loads, its material has no texture.
     LogCapture cap;
-    auto data = Model::LoadFile(FaultModel("model-embedded-ppm.bin"));
+    const std::string path = FaultModel("model-embedded-ppm.bin");
+    auto data = Model::LoadFile(path);
+    std::remove(path.c_str());
     ASSERT_TRUE(data);
     EXPECT_TRUE(cap.ContainsError("image 0: neither PNG nor JPEG"));
     ASSERT_EQ(data->meshMaterials.size(), 1u);
