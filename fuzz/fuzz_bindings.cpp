@@ -19,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sep == std::string_view::npos) {
         eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
     } else {
-        std::ofstream out(root + "/INPUT/DefaultActions.json", std::ios::binary | std::ios::trunc);
+        std::ofstream out(root + "/INPUT/ControllerInput.json", std::ios::binary | std::ios::trunc);
         out << in.substr(0, sep);
         out.close();
         eng::Resources::SetRoot(root);
     }
     eng::Resources::ClearCache();
     eng::PlainStore::Instance().SetString("InputBindings", stored);
-    if (eng::ActionMap::Load("INPUT/DefaultActions")) eng::ActionMap::Update();
+    if (eng::ActionMap::Load("INPUT/ControllerInput")) eng::ActionMap::Update();
     eng::ActionMap::Clear();
     return 0;
 }

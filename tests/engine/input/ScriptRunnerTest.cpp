@@ -94,7 +94,7 @@ TEST_F(ScriptRunnerTest, FrameStampsWaitForTheirFrame) {
 }
 
 TEST_F(ScriptRunnerTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirLine) {
-    ASSERT_TRUE(ActionMap::Load("INPUT/DefaultActions"));
+    ASSERT_TRUE(ActionMap::Load("INPUT/ControllerInput"));
     struct Case {
         const char* file;
         const char* failure;  // "" when the line is refused as the script is read
