@@ -1,0 +1,5 @@
+#include "forces/Factory.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(Factory) {}

@@ -1,0 +1,12 @@
+// A target of a town: a building or vehicle that the factory, airfield and town anti-aircraft tasks
+// count. For now its counters; counting itself in and out comes with the AI forces.
+#pragma once
+#include "engine/scene/Component.h"
+
+class Factory : public eng::Component {
+    ZEL_COMPONENT(Factory, eng::Component)
+public:
+    /// Factories present in the mission, and those counted at its start.
+    static inline int count = 0;
+    static inline int max = 0;
+};

@@ -1,0 +1,9 @@
+#include "forces/TownVehicle.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(TownVehicle) {
+    r.Field("eqType", &TownVehicle::type);
+    r.Field("addFactory", &TownVehicle::addFactory);
+    r.Field("spawnAtNightOnly", &TownVehicle::spawnAtNightOnly);
+}
