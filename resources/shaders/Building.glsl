@@ -1,0 +1,51 @@
+// Town buildings and bridges: an atlas texture tinted by "_HueColor" and by the vertex colour, lit by
+// the sun, in the weather's fog.
+#pragma queue 2000
+#pragma lod 300
+#pragma property _MainTex white
+#pragma property _HueColor 1 1 1 1
+#pragma global _ColorFog vec4
+#pragma global _ColorFogSun vec4
+#pragma global _FogStart float
+#pragma global _FogLength float
+#pragma global _SunDir vec4
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _HueColor;
+
+vec3 BuildingFog(vec3 c, vec3 world) {
+    if (_FogLength <= 0.0) return c;
+    vec3 d = world - zel_CameraPos.xyz;
+    float f = clamp((length(d) - _FogStart) / _FogLength, 0.0, 1.0);
+    float sun = clamp(dot(normalize(d), -_SunDir.xyz) * 0.5 + 0.5, 0.0, 1.0);
+    return mix(c, mix(_ColorFog.rgb, _ColorFogSun.rgb, sun * sun), f);
+}
+#vertex
+out vec2 vUV;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    vec4 world = zel_ObjectToWorld * vec4(zel_Vertex, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
+    vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    vColor = zel_Color;
+    gl_Position = zel_MatrixVP * world;
+}
+#fragment
+in vec2 vUV;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, vUV).rgb * _HueColor.rgb * vColor.rgb;
+    vec3 n = normalize(vNormal);
+#ifdef ZEL_FALLBACK
+    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#else
+    vec3 light = zel_Lighting(vWorld, n);
+#endif
+    fragColor = vec4(BuildingFog(c * light, vWorld), 1.0);
+}

@@ -1,0 +1,68 @@
+// Roads and railways: the strip's texture (u along the road, v across), faded at the verges by the
+// vertex alpha so the strip blends into the ground, tinted by "_HueColor", lit by the sun, with the
+// tree shadows of "_Shadows" and the weather's fog. RAIL draws sleepers and two rails instead.
+#pragma queue 2001
+#pragma lod 300
+#pragma blend alpha
+#pragma property _MainTex white
+#pragma property _HueColor 1 1 1 1
+#pragma global _Shadows sampler2D
+#pragma global _ColorFog vec4
+#pragma global _ColorFogSun vec4
+#pragma global _FogStart float
+#pragma global _FogLength float
+#pragma global _SunDir vec4
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _HueColor;
+
+vec3 RoadFog(vec3 c, vec3 world) {
+    if (_FogLength <= 0.0) return c;
+    vec3 d = world - zel_CameraPos.xyz;
+    float f = clamp((length(d) - _FogStart) / _FogLength, 0.0, 1.0);
+    float sun = clamp(dot(normalize(d), -_SunDir.xyz) * 0.5 + 0.5, 0.0, 1.0);
+    return mix(c, mix(_ColorFog.rgb, _ColorFogSun.rgb, sun * sun), f);
+}
+#vertex
+out vec2 vUV;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    vec4 world = zel_ObjectToWorld * vec4(zel_Vertex, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
+    vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    vColor = zel_Color;
+    gl_Position = zel_MatrixVP * world;
+}
+#fragment
+in vec2 vUV;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, vUV).rgb * _HueColor.rgb;
+#ifdef RAIL
+    // Sleepers every half texture repeat, two steel rails across the middle of the strip.
+    float sleeper = step(0.5, fract(vUV.x * 8.0));
+    c *= mix(0.7, 1.0, sleeper);
+    float rail = step(abs(abs(vUV.y - 0.5) - 0.12), 0.02);
+    c = mix(c, vec3(0.55, 0.56, 0.6), rail);
+#else
+    // A pale centre line on the carriageway.
+    float line = step(abs(vUV.y - 0.5), 0.012) * step(0.5, fract(vUV.x * 2.0));
+    c = mix(c, vec3(0.85, 0.85, 0.8), line);
+#endif
+    vec3 n = normalize(vNormal);
+#ifdef ZEL_FALLBACK
+    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#else
+    vec3 light = zel_Lighting(vWorld, n);
+    vec2 suv = (vWorld.xz + 3000.0) / 6000.0;
+    if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
+        light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
+#endif
+    fragColor = vec4(RoadFog(c * light, vWorld), vColor.a);
+}
