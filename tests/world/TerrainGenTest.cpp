@@ -99,3 +99,41 @@ TEST_F(TerrainGenTest, LongestEdgeCuttingOnFlatGroundStopsAtTheDistanceLimit) {
 }
 
 }  // namespace
+
+#include "world/legacy/TerrainGen2.h"
+
+namespace {
+
+TEST_F(TerrainGenTest, DoubleBufferedSplittingClosesPartnerlessSplitsWithFillers) {
+    for (auto hm : {FlatHeightmap(), IslandHeightmap(32)}) {
+        GameObject* go = GameObject::Create("terrain2");
+        go->AddComponent<MeshFilter>();
+        auto* t = go->AddComponent<TerrainGen2>();
+        t->hmap = hm;
+        t->Init();
+        ASSERT_NE(t->mesh, nullptr);
+        EXPECT_GT(t->vIndex, 25);
+        EXPECT_EQ(t->foundBad * 3, t->tIndexH);
+        EXPECT_EQ(t->triangles.size(), static_cast<size_t>(t->tIndex + t->tIndexH));
+        for (uint32_t i : t->triangles) ASSERT_LT(i, static_cast<uint32_t>(t->vIndex));
+        // No triangle is left marked as split in the final list.
+        for (int k = 0; k < t->tIndex; k += 3) ASSERT_GE(t->tr[k], 0);
+        for (const Vector3& v : t->vertices) ASSERT_GE(v.y, 0);
+    }
+}
+
+TEST_F(TerrainGenTest, FlatGroundSplitsOnlyWhileEdgesExceedTheLimit) {
+    GameObject* go = GameObject::Create("terrain2");
+    go->AddComponent<MeshFilter>();
+    auto* t = go->AddComponent<TerrainGen2>();
+    t->hmap = FlatHeightmap();
+    t->Init();
+    // Heights are 20 everywhere, so only length decides: near the centre no edge is above 500 m.
+    for (int k = 0; k < t->tIndex; k += 3) {
+        const Vector3 a = t->vr[t->tr[k]], b = t->vr[t->tr[k + 1]];
+        if (((a + b) * 0.5f).magnitude() < 2200) EXPECT_LE(Vector3::Distance(a, b), 500.5f);
+        EXPECT_NEAR(a.y, 20, 1e-3f);
+    }
+}
+
+}  // namespace
