@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "ui/MUI_setup_Anchor.h"
+#include "ui/layout/MUI_setup_Anchor.h"
 
 using namespace eng;
 

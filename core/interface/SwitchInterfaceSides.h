@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "ui/MUI_setup_Anchor.h"
+#include "ui/layout/MUI_setup_Anchor.h"
 
 class SwitchInterfaceSides : public eng::Component {
     ZEL_COMPONENT(SwitchInterfaceSides, eng::Component)

@@ -4,7 +4,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "ui/UppercaseText.h"
+#include "ui/text/UppercaseText.h"
 
 ZEL_REGISTER(Translate) { r.Field("oryginalText", &Translate::oryginalText); }
 

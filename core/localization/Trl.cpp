@@ -12,8 +12,8 @@
 #include "engine/text/Ascii.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Utf8.h"
-#include "ui/MUI_setup_LineBreak.h"
-#include "ui/UppercaseText.h"
+#include "ui/text/MUI_setup_LineBreak.h"
+#include "ui/text/UppercaseText.h"
 
 namespace {
 std::optional<eng::SystemLanguage> g_systemLanguageOverride;

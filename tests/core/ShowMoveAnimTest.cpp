@@ -15,12 +15,13 @@
 #include "core/motion/RotateByAxis.h"
 #include "core/platform/Platform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "flight/PlaneCamera.h"
 #include "support/SceneTestSupport.h"
 #include "ui/ControllerShortcut.h"
-#include "ui/MUI_setup_Anchor.h"
+#include "ui/layout/MUI_setup_Anchor.h"
 
 using namespace eng;
 
@@ -159,6 +160,7 @@ TEST_F(ShowMoveAnimTest, SwitchInterfaceSidesOnlyMirrorsTouchLayouts) {
         MUI_data::Set(eCheck::switchInterfaceSides, k.option);
         EXPECT_EQ(SwitchInterfaceSides::IsCheckSwitchSides(), k.mirrored);
 
+        eng::RenderSystem::SetScreenSize(1200, 900);  // 4:3: anchors keep their design x
         GameObject* panel = GameObject::Create("panel");
         panel->transform()->SetLocalPosition({-5, 1, 0});
         auto* anchor = panel->AddComponent<MUI_setup_Anchor>();

@@ -16,7 +16,7 @@
 #include "engine/scene/Template.h"
 #include "missions/Mission.h"
 #include "support/SceneTestSupport.h"
-#include "ui/MUI_setup_Anchor.h"
+#include "ui/layout/MUI_setup_Anchor.h"
 
 using namespace eng;
 

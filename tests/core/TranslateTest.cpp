@@ -7,7 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "ui/UppercaseText.h"
+#include "ui/text/UppercaseText.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(TranslateTest, KeepsItsKeyUntilTranslatedFromStart) {
     text->SetText("tMissing");
     tr->TranslateFromStart();
     EXPECT_EQ(text->text(), "TMISSING");  // no text: the key itself
-    EXPECT_EQ(listener->changes, 4);
+    EXPECT_EQ(listener->changes, 8);  // each translation and the upper case after it
 }
 
 TEST_F(TranslateTest, WithoutA3DTextDoesNothing) {

@@ -10,8 +10,8 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "ui/MUI_setup_LineBreak.h"
-#include "ui/UppercaseText.h"
+#include "ui/text/MUI_setup_LineBreak.h"
+#include "ui/text/UppercaseText.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
-// Upper-cases its object's 3D text by the culture of the language in use.
+// Keeps its object's 3D text in upper case by the rules of the language in use.
 #pragma once
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/text/Culture.h"
+
+namespace eng { class TextMesh; }
+class Translate;
 
 class UppercaseText : public eng::Component {
     ZEL_COMPONENT(UppercaseText, eng::Component)
@@ -11,6 +16,12 @@ public:
     /// Upper-cases the object's 3D text again when it has this component; otherwise nothing.
     static void UpdateText(eng::GameObject* go);
 
-    void Start() override;
+    bool init = false;
+    eng::TextMesh* tm = nullptr;
+    Translate* trl = nullptr;
+    std::string lastText;
+
+    void Start() override { Apply(); }
+    void LateUpdate() override { Apply(); }
     void Apply();
 };
