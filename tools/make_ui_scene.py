@@ -117,6 +117,71 @@ OPTIONS = [  # (row label, eCheck)
 ]
 
 
+def name_field():
+    """A text field: its collider takes taps, the text shows the value through a scrolling window."""
+    return {"name": "NameField", "layer": MUI_LAYER, "position": [-2.6, -0.2, -0.02],
+            "components": [collider(2.6, 0.6),
+                           {"type": "MUI_InputText", "textMesh": "Drawer/NameField/Value",
+                            "emptyTextTip": "Drawer/NameField/Hint", "touchScreenKbdPlaceholderText": ""}],
+            "children": [quad("Bkg", "Track", position=(0, 0, 0.01), scale=(2.6, 0.6, 1)),
+                         dict(text("Value", "", position=(-1.2, 0, -0.05), anchor=3, alignment=0),
+                              components=[{"type": "TextMesh", "text": "", "characterSize": 0.045, "fontSize": 48,
+                                           "anchor": 3, "alignment": 0, "color": "#FFFFFFFF"},
+                                          {"type": "MUI_setup_TextArea", "W": 2.4, "H": 0.6}]),
+                         text("Hint", "Pilot name", position=(-1.2, 0, -0.05), anchor=3, alignment=0,
+                              color="#FFFFFF80")]}
+
+
+def combo_box():
+    """A combo box whose list opens above it (the drawer sits at the bottom of the screen)."""
+    return {"name": "Combo", "layer": MUI_LAYER, "position": [0.3, -0.2, -0.02],
+            "components": [collider(2.4, 0.6), {"type": "MeshFilter", "mesh": QUAD},
+                           {"type": "MeshRenderer", "materials": [mat("Button")]},
+                           {"type": "MUI_ComboBox", "selectedText": "Drawer/Combo/Selected",
+                            "itemsList": "Drawer/Combo/List", "listBkg": "Drawer/Combo/List/Bkg",
+                            "itemTemplate": "Drawer/Combo/List/Row", "secondItemMarker": "Drawer/Combo/List/Row2",
+                            "materialOff": mat("Row"), "items": ["Europe", "Africa", "Pacific"],
+                            "selectedIndex": 0}],
+            "scale": [1, 1, 1],
+            "children": [
+                text("Selected", "Europe", position=(0, 0, -0.05)),
+                {"name": "List", "position": [0, 0.9, -0.1], "children": [
+                    quad("Bkg", "Drawer", position=(0, -0.25, 0.02), scale=(2.4, 0.6, 1)),
+                    {"name": "Row", "position": [0, 0, 0],
+                     "components": [{"type": "MUI_ComboBoxItem", "text": "Drawer/Combo/List/Row/Text",
+                                     "textLabel": "Drawer/Combo/List/Row/Label",
+                                     "checkIcon": "Drawer/Combo/List/Row/Check"}],
+                     "children": [text("Text", "", position=(0.2, 0, -0.05)),
+                                  text("Label", "", position=(0, 0, -0.05), color="#E8B23AFF"),
+                                  dict(quad("Check", "CheckOn", position=(-0.95, 0, -0.02), scale=(0.3, 0.3, 1),
+                                            extra=[collider(8, 1.6),
+                                                   {"type": "MUI_click_CallFunction_Int",
+                                                    "objectToCall": "Drawer/Combo",
+                                                    "functionToCall": "OnClickItem"}]),
+                                       layer=MUI_LAYER)]},
+                    {"name": "Row2", "position": [0, 0.55, 0]}]}]}
+
+
+def paged_text():
+    """A long text typed letter by letter, a page of lines at a time."""
+    story = ("The squadron took off at dawn. Low clouds hid the coast, and the radio stayed quiet "
+             "until the first flak bursts rose over the river. Keep the formation tight and watch "
+             "the bridge on the left: the target lies beyond it.")
+    return {"name": "Story", "position": [2.7, 0.2, -0.05],
+            "components": [{"type": "TextMesh", "text": story, "characterSize": 0.035, "fontSize": 48,
+                            "anchor": 0, "alignment": 0, "color": "#FFFFFFFF"},
+                           {"type": "MUI_setup_LineBreak", "wantedWidth": 2.6},
+                           {"type": "MUI_multipage_text", "maxLines": 3, "activateOnStart": True,
+                            "buttonNext": "Drawer/Story/Next"},
+                           {"type": "MUI_TypewriterEffect"}],
+            "children": [dict(text("Next", ">>", position=(2.7, -0.6, 0)), layer=MUI_LAYER,
+                              components=[{"type": "TextMesh", "text": ">>", "characterSize": 0.045,
+                                           "fontSize": 48, "anchor": 4, "alignment": 1, "color": "#FFFFFFFF"},
+                                          collider(0.5, 0.4),
+                                          {"type": "MUI_click_CallFunction", "objectToCall": "Drawer/Story",
+                                           "functionToCall": "Next"}])]}
+
+
 def scene():
     rows = []
     for i, (label, option) in enumerate(OPTIONS):
@@ -181,7 +246,8 @@ def scene():
         {"name": "DrawerShown", "position": [4.4, -4.0, 0.5]},
         {"name": "Drawer", "position": [4.4, -7.5, 0.5], "children": [
             quad("Bkg", "Drawer", scale=(8.2, 1.6, 1)),
-            text("Label", "More options are open", position=(0, 0, -0.05))]},
+            text("Label", "More options are open", position=(0, 0.55, -0.05)),
+            name_field(), combo_box(), paged_text()]},
     ]}
     write("scenes/ui_test.json", {"objects": [{"template": "MUI/UICamera"}, screen]})
 
