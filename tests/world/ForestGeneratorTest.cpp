@@ -10,9 +10,12 @@
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture.h"
 #include "flight/PlaneCamera.h"
+#include "flight/PlaneSteering.h"
+#include "flight/aircraft/PlaneBody.h"
 #include "forces/AIPilot.h"
 #include "world/forest/ForestGenerator.h"
 #include "world/forest/TownTree.h"
@@ -263,6 +266,44 @@ TEST_F(ForestGeneratorTest, HeadingSwitchesEveryChunkInOneFrame) {
         }
         EXPECT_EQ(ForestChunk::newSortDirection, -1) << "chosen afresh each frame";
     }
+}
+
+TEST_F(ForestGeneratorTest, LowAndCloseTheChunkDrawsLaterInTheTransparentQueue) {
+    AIPilot::groundBuildingLayerMask = LayerMask::GetMask({"Ground", "Building"});
+    phystest::MeshObject("ground", phystest::FlatMesh(8000, 20));
+    ForestGenerator::AddTree({100, 20, 100});
+    ForestGenerator::AddTree({-3500, 20, -3500});
+    forest->Generate();
+    auto shared = std::make_shared<Material>();
+    shared->SetRenderQueue(3000);
+    for (auto& c : forest->chunk) c->r->SetSharedMaterial(shared);
+    GameObject* cam = GameObject::Create("camera");
+    PlaneCamera::t = Handle<Transform>(cam->transform());
+    GameObject* plane = GameObject::Create("plane");
+    auto* body = plane->AddComponent<PlaneBody>();
+    auto* steering = GameObject::Create("steering")->AddComponent<PlaneSteering>();
+    steering->plane = Handle<PlaneBody>(body);
+    ForestChunk* near = Chunk({100, 0, 100});
+    ForestChunk* far = Chunk({-3500, 0, -3500});
+    struct Case {
+        const char* name;
+        Vector3 plane, camera;
+        int nearQueue;
+    };
+    const Case cases[] = {
+        {"low and within 1500 m", {300, 100, 300}, {300, 120, 300}, 3002},
+        {"high above the ground", {300, 400, 300}, {300, 120, 300}, 3000},
+        {"low again", {300, 100, 300}, {300, 120, 300}, 3002},
+        {"camera far from the chunk", {300, 100, 300}, {2000, 120, 300}, 3000},
+    };
+    for (const Case& k : cases) {
+        plane->transform()->SetPosition(k.plane);
+        cam->transform()->SetPosition(k.camera);
+        RunFrames(8);  // the height answer is kept for 0.1 s
+        EXPECT_EQ(near->r->material()->renderQueue(), k.nearQueue) << k.name;
+        EXPECT_EQ(far->r->material()->renderQueue(), 3000) << k.name;
+    }
+    EXPECT_NE(near->r->material(), far->r->material()) << "each chunk its own copy";
 }
 
 TEST_F(ForestGeneratorTest, StartBuildsAfterNineFramesAndUploadsTheShadows) {

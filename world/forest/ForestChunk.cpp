@@ -11,6 +11,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "flight/PlaneCamera.h"
+#include "flight/PlaneSteering.h"
+#include "flight/aircraft/PlaneBody.h"
 #include "forces/AIPilot.h"
 #include "world/forest/TreeCollision.h"
 #include "world/lighting/Lightmap.h"
@@ -192,6 +194,16 @@ void ForestChunk::UpdateMesh() {
 void ForestChunk::Update() {
     if (!meshes[0] || !PlaneCamera::t) return;
     Transform* cam = PlaneCamera::t.get();
+    if (PlaneBody* plane = PlaneSteering::GetPlane(); plane && r) {
+        Material* m = r->material();
+        const int q = m ? m->renderQueue() : 0;
+        // Low and close, the trees draw after the other transparent things near the ground.
+        if ((cam->position() - center).sqrMagnitude() < 2250000 && plane->GetH() < 200) {
+            if (m && q <= 3001) m->SetRenderQueue(3002);
+        } else if (m && q >= 3001) {
+            m->SetRenderQueue(3000);
+        }
+    }
     if (newSortDirection == -1) {
         float a = cam->eulerAngles().y - 45;
         if (a < 0) a += 360;
