@@ -24,6 +24,8 @@ public:
     /// It is a test flight started from the mission editor.
     static inline bool customMissionIsTest = false;
     static inline bool nightMission = false;
+    /// The mission's weather, eWeather 0..5.
+    static inline int32_t weather = 0;
     /// (finished missions - 1) / 20 as a whole number, set when the squadrons are generated; 0 until then.
     static inline float townAADeleteMul = 0;
 
