@@ -136,20 +136,21 @@ TEST_F(PlaneBodyTest, CrashRayDecidesWhatAnAircraftOfThePlayersSideRunsInto) {
         SCOPED_TRACE(k.name);
         steering->planeCrashedGroundOrHull = false;
         Airplane* a = MakePlane({0, 500, 0}, {}, k.playerTeam);
-        auto* rec = a->gameObject()->AddComponent<HitRecorder>();
+        // Handles: a crash removes the aircraft with its recorder, a hit may remove the obstacle.
+        Handle<HitRecorder> rec(a->gameObject()->AddComponent<HitRecorder>());
         Handle<GameObject> go(a->gameObject());
         if (k.flown) steering->SetPlane(a);
         RunFrames(1);  // start: cruise speed
-        GameObject* wall = Obstacle(k.layer, a->transform()->position() + Vector3(0, 0, 4), k.obstacleIsAircraft);
+        Handle<GameObject> wall(Obstacle(k.layer, a->transform()->position() + Vector3(0, 0, 4), k.obstacleIsAircraft));
         if (k.paused) Time::SetTimeScale(0);
         RunFrames(1);
         Time::SetTimeScale(1);
         // A hull taking "Hit" may go its own way; the body's crash is what the other cases check.
         if (!k.hitMessage) EXPECT_EQ(!go, k.crashes);
-        EXPECT_EQ(!rec->got.empty() && rec->got[0] == std::make_pair(std::string("Hit"), 100000.0f), k.hitMessage);
+        EXPECT_EQ(rec && !rec->got.empty() && rec->got[0] == std::make_pair(std::string("Hit"), 100000.0f), k.hitMessage);
         EXPECT_EQ(steering->planeCrashedGroundOrHull, k.crashFlag);
         if (go) Object::DestroyImmediate(go.get());
-        Object::DestroyImmediate(wall);
+        if (wall) Object::DestroyImmediate(wall.get());
     }
 }
 

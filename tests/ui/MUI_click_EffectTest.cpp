@@ -179,10 +179,10 @@ TEST_F(MUI_click_EffectTest, ThePlayerOutlivesItsSceneAndASecondCopyDestroysItse
     EXPECT_EQ(first->transform()->parent(), nullptr);  // detached from the camera it came with
     EXPECT_TRUE(first->gameObject()->keptAlive());
     EXPECT_FALSE(cam->gameObject()->keptAlive());
-    MUI_Sound* second = Sounds(1);
+    Handle<MUI_Sound> second(Sounds(1));  // a handle: the copy is gone after the frame
     RunFrames(1);
     EXPECT_EQ(MUI_Sound::instance.get(), first);
-    EXPECT_FALSE(Handle<MUI_Sound>(second));
+    EXPECT_FALSE(second);
     MUI_Sound::instance = nullptr;
     EXPECT_EQ(MUI_Sound::FindInstance(), first);  // found in the loaded scenes when none is set
 }
