@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HullTestSupport.h"
+#include "PhysicsScenes.h"
+#include "engine/physics/Layers.h"
 #include "combat/damage/ControlDestroyedRigidbodies.h"
 #include "combat/damage/HelicopterDestroyed.h"
 #include "combat/damage/PlaneDestroyed.h"
@@ -72,6 +74,24 @@ TEST_F(PlaneDestroyedTest, AFallingWreckExplodesOnceAtSeaLevel) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(Shown(eFX::waterBigExplosion), 1) << "below 15: the water explosion at sea level";
     EXPECT_EQ(Shown(eFX::planeGroundExplosion), 0);
+}
+
+TEST_F(PlaneDestroyedTest, AWreckExplodesOnTouchingTheGroundButNotOtherWrecks) {
+    phystest::Box("hill", {0, 30, 40}, {200, 20, 200}, Layers::Ground);
+    phystest::Box("other wreck", {0, 56, 6}, {4, 4, 4}, Layers::Hull);
+    Hull* plane = Aircraft(eParty::enemy, {0, 60, 0});
+    GameObject* w = Wreck(plane->transform());
+    ASSERT_TRUE(PlaneDestroyed::SetupWreck(plane->GetPlane()));
+    auto* pd = w->GetComponent<PlaneDestroyed>();
+    pd->speed = 40;
+    pd->pitch = 45;
+    Handle<GameObject> alive(w);
+    for (int i = 0; i < 300 && alive; ++i) RunFrames(1);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Shown(eFX::planeGroundExplosion), 1) << "above 15: its ground explosion";
+    EXPECT_EQ(Shown(eFX::waterBigExplosion), 0);
+    for (FX_Effect* e : GameObject::FindObjectsOfType<FX_Effect>())
+        if (!e->Hidden()) EXPECT_LT(e->transform()->position().y, 50) << "the wreck it passed did not set it off";
 }
 
 TEST_F(PlaneDestroyedTest, ContactAndHeightInOneFrameExplodeOnce) {
