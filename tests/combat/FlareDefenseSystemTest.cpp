@@ -15,6 +15,8 @@
 #include "flight/PlaneSteering.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "combat/projectiles/Missile.h"
+#include "combat/projectiles/MissileManager.h"
+#include "engine/physics/SphereCollider.h"
 #include "core/casts/InitiateLayerMasks.h"
 #include "core/casts/PhysicsAsync.h"
 #include "engine/physics/bullet/PhysicsWorld.h"
@@ -73,6 +75,41 @@ TEST_F(FlareDefenseSystemTest, AnAIAircraftAnswersAFarMissileWithASeriesAndDecoy
     EXPECT_TRUE(IsDeployedFlare(f, m->aimTarget.get()));
     EXPECT_FALSE(f->IsMissileLock()) << "decoyed missiles are no longer registered";
     EXPECT_LE(m->time, Time::time() + 1000.0f / 300.0f);
+}
+
+TEST_F(FlareDefenseSystemTest, AGuidedRocketLaunchedFromAfarIsTurnedOntoAFlareAndMissesTheAircraft) {
+    GameObject* masks = GameObject::Create("masks");
+    masks->AddComponent<InitiateLayerMasks>();
+    GameObject::Create("Mission")->AddComponent<Mission>();  // runs the cast service the rocket uses
+    Mission::on = true;
+    nlohmann::json node = {
+        {"name", "ai plane"},
+        {"position", {0, 500, 0}},
+        {"layer", 8},
+        {"components", {{{"type", "Hull"}, {"hullType", 1}, {"party", 2}},
+                        {{"type", "FlareDefenseSystem"}, {"maxAmmo", 3}, {"container", "Flares"}}}},
+        {"children", {{{"name", "Flares"}, {"children", {{{"name", "Left"}}, {{"name", "Right"}}}}}}}};
+    GameObject* plane = TemplateLoader::Build(node, nullptr, "test");
+    plane->AddComponent<SphereCollider>()->SetRadius(4);
+    auto* flares = plane->GetComponent<FlareDefenseSystem>();
+    Missile* m = MissileManager::Get(eMissileModel::rocket_guided_air_AIM_9_Sidewinder);
+    ASSERT_NE(m, nullptr);
+    m->Setup({0, 500, -1000}, Quaternion::identity, Vector3::zero, eParty::friend_, nullptr, -1);
+    m->SetTarget(plane->transform());
+    EXPECT_TRUE(flares->IsMissileLock());
+    for (int i = 0; i < 90; ++i) {
+        Engine::RunFrame();
+        PhysicsWorld::Get().WaitForJobs();
+    }
+    ASSERT_NE(m->GetTarget(), nullptr);
+    EXPECT_TRUE(IsDeployedFlare(flares, m->GetTarget())) << "the rocket follows a flare";
+    for (int i = 0; i < 600 && !m->Hidden(); ++i) {
+        Engine::RunFrame();
+        PhysicsWorld::Get().WaitForJobs();
+    }
+    EXPECT_TRUE(m->Hidden());
+    EXPECT_EQ(plane->GetComponent<Hull>()->HP, 100) << "the aircraft was not hit";
+    PhysicsAsync::Dispose();
 }
 
 TEST_F(FlareDefenseSystemTest, AMissileWithin250UnitsGetsNoFlaresAndStaysRegistered) {
