@@ -99,13 +99,13 @@ TEST_F(FlareDefenseSystemTest, AGuidedRocketLaunchedFromAfarIsTurnedOntoAFlareAn
     EXPECT_TRUE(flares->IsMissileLock());
     for (int i = 0; i < 90; ++i) {
         Engine::RunFrame();
-        PhysicsWorld::Get().WaitForJobs();
+        PhysicsWorld::Instance().WaitForJobs();
     }
     ASSERT_NE(m->GetTarget(), nullptr);
     EXPECT_TRUE(IsDeployedFlare(flares, m->GetTarget())) << "the rocket follows a flare";
     for (int i = 0; i < 600 && !m->Hidden(); ++i) {
         Engine::RunFrame();
-        PhysicsWorld::Get().WaitForJobs();
+        PhysicsWorld::Instance().WaitForJobs();
     }
     EXPECT_TRUE(m->Hidden());
     EXPECT_EQ(plane->GetComponent<Hull>()->HP, 100) << "the aircraft was not hit";
