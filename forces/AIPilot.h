@@ -1,5 +1,5 @@
-// The AI pilot that sits on every aircraft. For now its base-class answers and the collision layer
-// masks that every cast of the game passes; the state machines come with the AI forces.
+// The AI pilot that sits on every aircraft: its base-class answers and the collision layer masks that
+// every cast of the game passes.
 #pragma once
 #include <cstdint>
 

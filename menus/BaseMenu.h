@@ -1,5 +1,5 @@
-// The base scene's menu. For now its instance, the briefing window and the cast service, which runs
-// while the base scene is loaded; the menu itself comes with the menus subsystem.
+// The base scene's menu: its instance, the briefing window and the cast service, which runs while the
+// base scene is loaded.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,4 @@
-// The cloud account logged in during this run, in memory only. For now what the game asks of it;
-// the login itself comes with the online services.
+// The cloud account logged in during this run, in memory only: what the game asks of it.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,5 +1,4 @@
-// A controller hint next to a control of the flight screens. For now only which layout it belongs to;
-// the glyph text comes with the UI kit.
+// A controller hint next to a control of the flight screens: which layout it belongs to.
 #pragma once
 #include "engine/scene/Component.h"
 

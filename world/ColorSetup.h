@@ -1,5 +1,4 @@
-// The colour-style screen pass. For now its instance, its quad and the developer switch that turns it
-// off; the pass itself comes with world rendering.
+// The colour-style screen pass: its instance, its quad and the developer switch that turns it off.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
