@@ -443,6 +443,10 @@ std::string GameConfig::GetLanguageData(const std::string& code) {
     return text;
 }
 
+void GameConfig::ForgetLanguageOffer(const std::string& code) {
+    eng::PlainStore::Instance().DeleteKey(LocKey(code) + "_syschecked");
+}
+
 std::string GameConfig::GetNewLanguageInfoMessage() {
     if (!newLanguageInfoCode.empty()) {
         auto& plain = eng::PlainStore::Instance();

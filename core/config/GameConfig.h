@@ -104,6 +104,9 @@ public:
     static std::string GetLanguageDataVersion(const std::string& code);
     /// The downloaded or built-in text of a language, with the built-in parts 2 and 3 appended.
     static std::string GetLanguageData(const std::string& code);
+    /// Forgets that the device's language was offered once (the system language changed), so it is
+    /// offered again. The stored language texts and their marks are GameConfig's alone.
+    static void ForgetLanguageOffer(const std::string& code);
     static bool HaveNewLanguageInfo() { return !newLanguageInfoCode.empty(); }
     static std::string GetNewLanguageInfoMessage();
 

@@ -214,8 +214,8 @@ void Trl::UpdateChangedSystemLanguageID() {
         const std::string old = plain.GetString("LastSystemLanguageID");
         if (old != sys) {
             plain.DeleteKey(GameConfig::languagePlayerProfileKey);
-            plain.DeleteKey(GameConfig::languageFilePrefix + old + "_syschecked");
-            plain.DeleteKey(GameConfig::languageFilePrefix + sys + "_syschecked");
+            GameConfig::ForgetLanguageOffer(old);
+            GameConfig::ForgetLanguageOffer(sys);
         }
     }
     plain.SetString("LastSystemLanguageID", sys);
