@@ -1,5 +1,4 @@
-// The career's achievements. For now the counters of destroyed enemies by kind that the hull feeds;
-// the achievement list, its rewards and its save come with the career work.
+// The career's achievements: the counters of destroyed enemies by kind that the hull feeds.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// The mission editor's free camera. For now its instance: world rendering views through it when no
+// The mission editor's free camera: its instance, through which world rendering views when no
 // flight camera exists.
 #pragma once
 #include "engine/scene/Component.h"

@@ -1,4 +1,4 @@
-// The mission editor's root. For now its instance, which the world builders read to know that the
+// The mission editor's root: its instance, which the world builders read to know that the
 // editor is open.
 #pragma once
 #include "engine/scene/Component.h"

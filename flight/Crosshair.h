@@ -1,6 +1,5 @@
-// The gun and bomb sight of the HUD. For now its static sight transform and the gliding bomb's nominal
-// flight direction, which the gliding bomb reads; the sight graphics and their placement come with the HUD
-// work.
+// The gun and bomb sight of the HUD: its static sight transform and the gliding bomb's nominal
+// flight direction, which the gliding bomb reads.
 #pragma once
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"

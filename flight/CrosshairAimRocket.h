@@ -1,5 +1,4 @@
-// The rocket and missile lock sight. For now its static lock target, which the flares read; the lock
-// cadence and its drawing come with the sights.
+// The rocket and missile lock sight: its static lock target, which the flares read.
 #pragma once
 #include "engine/scene/Component.h"
 

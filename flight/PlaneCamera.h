@@ -1,6 +1,6 @@
-// The flight camera rig. For now its static viewer transform `t`, which sound distances and other
+// The flight camera rig: its static viewer transform `t`, which sound distances and other
 // viewer-relative code read, its shake level, its missile-view switch and the missile it is handed to
-// follow; the chase camera itself comes with the flight work.
+// follow.
 #pragma once
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"

@@ -1,5 +1,5 @@
-// The player's steering of the running mission. For now the flown aircraft with its hull, the nose-line
-// test and the crash flag that the aircraft body reports; the flight group, control loop, weapon modes and HUD come with the steering work.
+// The player's steering of the running mission: the flown aircraft with its hull, the nose-line
+// test and the crash flag that the aircraft body reports.
 #pragma once
 #include "engine/scene/Component.h"
 

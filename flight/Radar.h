@@ -1,5 +1,5 @@
-// The factory of unit markers. For now the switches that say whether markers are made; without the
-// marker template of the HUD work, Add makes none.
+// The factory of unit markers: the switches that say whether markers are made. Without a marker
+// template, Add makes none.
 #pragma once
 #include "engine/scene/Component.h"
 #include "flight/eRadarType.h"

@@ -1,5 +1,5 @@
-// A unit marker of the HUD's radar display. For now only the marker object that the missile warning pins
-// to incoming rockets; its quad, atlas cell, colour and health display come with the HUD work.
+// A unit marker of the HUD's radar display: the marker object that the missile warning pins to
+// incoming rockets.
 #pragma once
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,5 @@
 // A target of a town: a building or vehicle that the factory, airfield and town anti-aircraft tasks
-// count. For now its counters; counting itself in and out comes with the AI forces.
+// count, with its counters.
 #pragma once
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,5 @@
-// A ship of a naval formation. For now only the component that marks a ship's hull, which a shot aimed at
-// one of its turrets recognises; sailing, formations and wakes come with the AI forces.
+// A ship of a naval formation: the component that marks a ship's hull, which a shot aimed at one of
+// its turrets recognises.
 #pragma once
 #include "engine/scene/Component.h"
 

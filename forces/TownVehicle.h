@@ -1,5 +1,4 @@
-// A vehicle placeholder in a town template. For now what the templates set; spawning the vehicle of
-// the town's side comes with the AI forces.
+// A vehicle placeholder in a town template: what the templates set.
 #pragma once
 #include "engine/scene/Component.h"
 

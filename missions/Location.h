@@ -1,4 +1,4 @@
-// A location resource's root: the place a mission is flown in. For now its instance, under which the
+// A location resource's root: the place a mission is flown in, with its instance, under which the
 // mission's material carrier is placed.
 #pragma once
 #include "engine/scene/Component.h"

@@ -1,6 +1,5 @@
-// The in-flight mission runtime. For now the switch `on`, the instance, the community-mode conditions,
-// the kill count and the cast service, which runs while a mission scene is loaded; the mission logic
-// comes with the missions subsystem.
+// The in-flight mission runtime: the switch `on`, the instance, the community-mode conditions, the
+// kill count and the cast service, which runs while a mission scene is loaded.
 #pragma once
 #include <cstdint>
 

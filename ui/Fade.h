@@ -1,5 +1,4 @@
-// The screen fade. For now its state as others read it: whether it is fading in and its opacity; the
-// fade animation itself comes with the UI kit.
+// The screen fade's state as others read it: whether it is fading in and its opacity.
 #pragma once
 #include "engine/scene/Component.h"
 

@@ -1,4 +1,4 @@
-// The graphics quality switch. For now the objects it hides in low quality, handed in as they are built.
+// The graphics quality switch: the objects it hides in low quality, handed in as they are built.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
