@@ -1,7 +1,10 @@
 // The open career's static state that the rest of the game reads.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "career/Pilot.h"
 #include "career/eNation.h"
 
 class Player {
@@ -15,4 +18,12 @@ public:
     /// Game mode of the open career: exactly one is on.
     static inline bool advancedMode = true;
     static inline bool basicMode = false;
+    /// The career's pilots; planes name them by index.
+    static inline std::vector<std::shared_ptr<Pilot>> pilots;
+
+    /// The pilot at index i; none for a negative or too large index, or an empty slot.
+    static Pilot* GetPilot(int i) {
+        if (i < 0 || i >= static_cast<int>(pilots.size())) return nullptr;
+        return pilots[static_cast<size_t>(i)].get();
+    }
 };

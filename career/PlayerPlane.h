@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PlaneColorSetup;
 namespace eng {
@@ -30,6 +31,8 @@ public:
     std::shared_ptr<eng::Material> decalMaterial;
     /// The player's default plane.
     bool isDefaultPlane = false;
+    /// Indices of the pilots seated in the plane (Player::pilots), in seat order.
+    std::vector<int32_t> pilotsI;
 
     /// The level of upgrade slot 0-5; 0 without an upgrade list or for another slot.
     int GetUpgrade(int slot) const;

@@ -3,6 +3,7 @@
 #include "career/Player.h"
 #include "core/casts/PhysicsAsync.h"
 #include "core/conditions/ShowWhenScriptConditionResult.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
 
 ZEL_REGISTER(Mission) {
@@ -12,6 +13,7 @@ ZEL_REGISTER(Mission) {
 
 void Mission::Awake() {
     instance = eng::Handle<Mission>(this);
+    startTime = eng::Time::time();
     PhysicsAsync::Initialize();
 }
 
@@ -19,6 +21,8 @@ void Mission::OnDestroy() {
     PhysicsAsync::Dispose();
     if (instance.get() == this) instance = {};
 }
+
+float Mission::GetTimeSinceStart() const { return eng::Time::time() - startTime; }
 
 void Mission::IncreaseKillCount() {
     if (Mission* m = instance.get()) ++m->killCount;

@@ -15,6 +15,16 @@ public:
     static inline eng::Handle<Mission> instance;
     /// Enemy hulls the player's projectiles destroyed in this mission.
     int32_t killCount = 0;
+    /// Game time when the mission was created.
+    float startTime = 0;
+    /// Destroyed objects of the main and of the secondary tasks, refreshed by the objective display.
+    int32_t destroyedEnemyMainTargetsCount = 0;
+    int32_t destroyedEnemySecondaryTargetsCount = 0;
+    /// Player planes spawned in this mission.
+    int32_t playerPlanesCount = 0;
+
+    float GetStartTime() const { return startTime; }
+    float GetTimeSinceStart() const;
 
     /// Adds one to the running mission's kill count; nothing without a mission.
     static void IncreaseKillCount();

@@ -58,6 +58,8 @@ public:
 
     /// Whether one more cast may wait (the fixed arrays keep one slot spare).
     bool HasRoom() const { return countQuery < kPhysicsAsyncMaxQuery - 1; }
+    /// Casts queued and not yet scheduled.
+    int WaitingCount() const { return countQuery; }
 
     /// Queues a cast; false (and an error in the log) when the kind is full or disposed.
     bool AddCommand(const T& command, eng::Component* caller, const HitCallback& callback, uint32_t token) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "flight/aircraft/PlaneBody.h"
 #include "online/CloudSave_UserSession.h"
 #include "ui/layout/MUI_Screen.h"
 #include "ui/layout/MUI_setup_Scaler.h"
@@ -72,6 +73,13 @@ bool TestingHelper::IsTesterAccountLoggedIn() {
         return false;
     wasTesterAccountLoggedIn = true;
     return true;
+}
+
+bool TestingHelper::IsPlaneHidden(PlaneBody* pb) const {
+    if (!pb) return false;
+    const bool flown = pb->IsCurrentPlayerPlane();
+    if (currentPlaneHidden && flown) return true;
+    return onlyActivePlayerPlaneVisible && pb->IsPlayerPlane() && !flown;
 }
 
 void TestingHelper::Awake() {

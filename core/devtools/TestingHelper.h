@@ -17,6 +17,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+class PlaneBody;
+
 class TestingHelper : public eng::Component {
     ZEL_COMPONENT(TestingHelper, eng::Component)
 public:
@@ -96,6 +98,9 @@ public:
     bool IsCrosshairAirmHidden() const { return crosshairAimHidden; }
     bool AreObjectsIconsHidden() const { return objectsIconsHidden; }
     bool IsCurrentPlaneHidden() const { return currentPlaneHidden; }
+    /// The tools hide this aircraft: the flown one while `currentPlaneHidden`, or another of the
+    /// player's own while `onlyActivePlayerPlaneVisible`.
+    bool IsPlaneHidden(PlaneBody* pb) const;
     bool IsShowingOnlyPlane() const { return showOnlyPlane; }
     bool IsEditCameraOffset() const { return editCameraOffset; }
     /// While a left or right Alt key is held.

@@ -26,10 +26,7 @@
 
 using namespace eng;
 
-namespace {
-
-// What a weather would publish: a clear midday.
-void PlainWeather(GameObject* sun) {
+void WorldPreview::PlainWeather(GameObject* sun) {
     sun->transform()->SetEulerAngles({50, 60, 0});
     auto* light = sun->AddComponent<Light>();
     light->color = Color(1, 0.96f, 0.88f, 1);
@@ -45,8 +42,6 @@ void PlainWeather(GameObject* sun) {
     Shader::SetGlobalVector("_SunDir", Vector4(sun->transform()->forward(), 0));
     Shader::SetGlobalFloat("_beachSize", 1);
 }
-
-}  // namespace
 
 std::shared_ptr<Texture2D> WorldPreview::Render(const WorldPreviewOptions& o) {
     auto hmap = Resources::Load<Texture2D>(o.heightmap);

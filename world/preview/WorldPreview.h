@@ -21,9 +21,15 @@ struct WorldPreviewOptions {
     eng::Vector3 cameraAngles{8, 40, 0};
 };
 
+namespace eng {
+class GameObject;
+}
+
 class WorldPreview {
 public:
     /// Builds the location into the loaded scene and returns the camera's picture once the forest
     /// stands (none, logged, without GL or without the heightmap).
     static std::shared_ptr<eng::Texture2D> Render(const WorldPreviewOptions& options);
+    /// What a weather would publish, a clear midday: `sun` gets the light, the shaders sky and fog.
+    static void PlainWeather(eng::GameObject* sun);
 };
