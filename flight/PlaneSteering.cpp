@@ -2,10 +2,42 @@
 
 #include "combat/damage/Hull.h"
 #include "core/math/MathHelper.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "flight/aircraft/PlaneBody.h"
 
-ZEL_REGISTER(PlaneSteering) {}
+ZEL_REGISTER(PlaneSteering) {
+    r.Field("missileViewButtons", &PlaneSteering::missileViewButtons);
+    r.Field("missileViewOffButton", &PlaneSteering::missileViewOffButton);
+}
+
+eng::GameObject* PlaneSteering::missileViewButton() const {
+    const size_t i = static_cast<size_t>(uiMode);
+    return i < missileViewButtons.size() ? missileViewButtons[i].get() : nullptr;
+}
+
+bool PlaneSteering::IsPlayer(const Hull* h) {
+    PlaneBody* p = h ? h->gameObject()->GetComponent<PlaneBody>() : nullptr;
+    if (!p) return false;
+    for (const auto& e : planes)
+        if (e.get() == p) return true;
+    return false;
+}
+
+bool PlaneSteering::IsBombMode() {
+    PlaneSteering* s = instance.get();
+    return s && s->bomb;
+}
+
+bool PlaneSteering::IsInBackCannonsMode() {
+    PlaneSteering* s = instance.get();
+    return s && s->backCannonsMode;
+}
+
+eng::Vector2 PlaneSteering::GetBackCannonJoystick() {
+    PlaneSteering* s = instance.get();
+    return s ? s->backCannonJoystick : eng::Vector2(0, 0);
+}
 
 PlaneBody* PlaneSteering::GetPlane() {
     PlaneSteering* s = instance.get();
@@ -39,7 +71,11 @@ void PlaneSteering::SetPlane(PlaneBody* p) {
     p->OnSetAsCurrentPlane(true);
 }
 
-void PlaneSteering::Awake() { instance = eng::Handle<PlaneSteering>(this); }
+void PlaneSteering::Awake() {
+    instance = eng::Handle<PlaneSteering>(this);
+    aimTarget = {};
+    planes.clear();
+}
 
 void PlaneSteering::OnDestroy() {
     if (instance.get() == this) instance = {};

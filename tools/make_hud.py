@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Regenerates the in-flight HUD's world-space pieces: the sight "Crosshair" with its three graphics
+(bomb, gun, gliding bomb), the unit marker "RadarSymbol" with its 4 x 4 icon atlas, and the textures
+and materials they and the lock, aim and arrow markers use.
+
+Drawn here with the standard library only; the results are committed and the build does not run this.
+
+    python3 tools/make_hud.py
+
+Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (Textures/*.png,
+Materials/*.mat).
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_fx import png  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "resources")
+HUD = os.path.join(RES, "HUD")
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def ring(r, w):
+    return lambda x, y: abs(math.hypot(x, y) - r) < w
+
+
+def line(x0, y0, x1, y1, w):
+    def at(x, y):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - x0 - t * dx, y - y0 - t * dy) < w
+    return at
+
+
+def shape(*parts):
+    def pixel(x, y):
+        return (1, 1, 1, 1) if any(p(x, y) for p in parts) else (1, 1, 1, 0)
+    return pixel
+
+
+def sights():
+    w = 0.035
+    gun = shape(ring(0.45, w), line(-0.95, 0, -0.6, 0, w), line(0.6, 0, 0.95, 0, w),
+                line(0, -0.95, 0, -0.6, w), line(0, 0.6, 0, 0.95, w), ring(0.0, 0.05))
+    bomb = shape(ring(0.8, w), ring(0.25, w), line(-0.8, 0, 0.8, 0, w * 0.7), line(0, -0.8, 0, 0.8, w * 0.7))
+    glide = shape(line(-0.8, 0.8, 0, 0, w), line(0.8, 0.8, 0, 0, w), ring(0.6, w))
+    for name, pixel in (("sight_gun", gun), ("sight_bomb", bomb), ("sight_glide", glide)):
+        png(os.path.join(HUD, "Textures", name + ".png"), 128, pixel)
+
+
+def in_triangle(x, y):
+    # Pointing down at the unit.
+    return y > -0.7 and y < 0.7 and abs(x) < (y + 0.7) / 1.4 * 0.8
+
+
+def atlas_icon(cell, x, y):
+    """Cell 0 triangle, 1 diamond, 2 round, 3 II, 4 warning; x, y in -1..1 of the cell."""
+    edge = 0.16
+    if cell == 0:
+        inside = in_triangle(x, y)
+        inner = in_triangle(x * 1.35, y * 1.35 + 0.05)
+    elif cell == 1:
+        inside = abs(x) + abs(y) < 0.8
+        inner = abs(x) + abs(y) < 0.8 - edge * 1.4
+    elif cell == 2:
+        inside = math.hypot(x, y) < 0.7
+        inner = math.hypot(x, y) < 0.7 - edge
+    elif cell == 3:
+        inside = 0.15 < abs(x) < 0.45 and abs(y) < 0.75
+        inner = False
+    elif cell == 4:
+        inside = abs(x) + abs(y) < 0.9 or math.hypot(x, y) < 0.55
+        inner = math.hypot(x, y) < 0.35
+    else:
+        return (0, 0, 0, 0)
+    if not inside:
+        return (1, 1, 1, 0)
+    return (1, 1, 1, 0.35) if inner else (1, 1, 1, 1)
+
+
+def radar_atlas():
+    size = 256
+
+    def pixel(x, y):
+        # png() rows run top to bottom; texture v runs bottom to top.
+        u, v = (x + 1) / 2, 1 - (y + 1) / 2
+        col, row = min(int(u * 4), 3), min(int(v * 4), 3)
+        cx = (u * 4 - col) * 2 - 1
+        cy = (v * 4 - row) * 2 - 1
+        return atlas_icon(row * 4 + col, cx, cy)
+
+    png(os.path.join(HUD, "Textures", "radar_atlas.png"), size, pixel)
+
+
+def markers():
+    w = 0.05
+    corners = []
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            corners += [line(sx * 0.9, sy * 0.9, sx * 0.5, sy * 0.9, w), line(sx * 0.9, sy * 0.9, sx * 0.9, sy * 0.5, w)]
+    png(os.path.join(HUD, "Textures", "lock_air.png"), 128, shape(*corners))
+    png(os.path.join(HUD, "Textures", "lock_air_close.png"), 128, shape(ring(0.5, w), ring(0.3, w)))
+    png(os.path.join(HUD, "Textures", "lock_ground.png"), 128,
+        shape(line(-0.9, -0.9, 0.9, -0.9, w), line(0.9, -0.9, 0.9, 0.9, w), line(0.9, 0.9, -0.9, 0.9, w),
+              line(-0.9, 0.9, -0.9, -0.9, w)))
+    png(os.path.join(HUD, "Textures", "lock_ship.png"), 128,
+        shape(line(-0.9, 0, 0, -0.9, w), line(0, -0.9, 0.9, 0, w), line(0.9, 0, 0, 0.9, w), line(0, 0.9, -0.9, 0, w)))
+    png(os.path.join(HUD, "Textures", "aim.png"), 128, shape(ring(0.85, w), line(-0.5, 0, 0.5, 0, w), line(0, -0.5, 0, 0.5, w)))
+    png(os.path.join(HUD, "Textures", "arrow.png"), 128, shape(line(-0.6, -0.5, 0, 0.6, 0.08), line(0.6, -0.5, 0, 0.6, 0.08)))
+
+
+def material(name, texture, color, shader="Transparent", extra=None):
+    props = {"_MainTex": "HUD/Textures/" + texture, "_Color": color}
+    props.update(extra or {})
+    write_json(os.path.join(HUD, "Materials", name + ".mat"), {"shader": shader, "properties": props})
+
+
+def quad(name, mat, scale, active=True):
+    return {"name": name, "active": active, "scale": [scale, scale, 1],
+            "components": [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                           {"type": "MeshRenderer", "materials": ["HUD/Materials/" + mat]}]}
+
+
+def templates():
+    green = "#7CFF8CE0"
+    material("SightGun", "sight_gun", green)
+    material("SightBomb", "sight_bomb", green)
+    material("SightGlide", "sight_glide", green)
+    material("RadarSymbol", "radar_atlas", "#FFFFFF00", shader="RadarSymbol", extra={"_MainTex_ST": [0.25, 0.25, 0, 0]})
+    material("LockAir", "lock_air", "#FF4030FF")
+    material("LockAirClose", "lock_air_close", "#FF4030FF")
+    material("LockGround", "lock_ground", "#FF8020FF")
+    material("LockShip", "lock_ship", "#FF8020FF")
+    material("Aim", "aim", "#FFE060E0")
+    material("Arrow", "arrow", "#FF6050E0")
+    # Root scale 10: the gun sight is 12 m wide 200 m ahead; the bomb sights 2 m wide 30 m ahead
+    # (the camera keeps the root at 10 in bomb view).
+    write_json(os.path.join(RES, "Crosshair.json"), {
+        "name": "Crosshair",
+        "scale": [10, 10, 10],
+        "components": [{"type": "Crosshair", "crosshairs": ["BombSight", "GunSight", "GlideSight"]}],
+        "children": [quad("BombSight", "SightBomb", 0.2, False), quad("GunSight", "SightGun", 1.2),
+                     quad("GlideSight", "SightGlide", 0.2, False)]})
+    write_json(os.path.join(RES, "RadarSymbol.json"), {
+        "name": "RadarSymbol",
+        "layer": 9,
+        "components": [{"type": "MeshFilter"},
+                       {"type": "MeshRenderer", "materials": ["HUD/Materials/RadarSymbol"]},
+                       {"type": "RadarSymbol"}]})
+
+
+if __name__ == "__main__":
+    sights()
+    radar_atlas()
+    markers()
+    templates()
