@@ -69,9 +69,23 @@ void BM_RenderFrame2000Meshes200Texts(benchmark::State& state) {
     Engine::RunFrame();  // uploads and shader compiles out of the timing
     for (auto _ : state) Engine::RunFrame();
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
+    state.counters["instanced"] = RenderSystem::stats().instances;
     Stop();
 }
 BENCHMARK(BM_RenderFrame2000Meshes200Texts)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The baseline for the frame above: the same scene with every renderer drawn on its own.
+void BM_RenderFrame2000MeshesOneDrawEach(benchmark::State& state) {
+    if (!StartOffscreen(state)) return;
+    GLBackend::instancing = false;
+    BuildScene();
+    Engine::RunFrame();
+    for (auto _ : state) Engine::RunFrame();
+    state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
+    GLBackend::instancing = true;
+    Stop();
+}
+BENCHMARK(BM_RenderFrame2000MeshesOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The baseline: the same frames with no GL, everything but the drawing.
 void BM_FrameWithoutGL2000Meshes200Texts(benchmark::State& state) {
@@ -94,6 +108,17 @@ void BM_ScreenReadBack(benchmark::State& state) {
     Stop();
 }
 BENCHMARK(BM_ScreenReadBack)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same read into the render service's kept 8-bit buffer, with no texture made.
+void BM_ScreenReadBackKeptBuffer(benchmark::State& state) {
+    if (!StartOffscreen(state)) return;
+    BuildScene();
+    Engine::RunFrame();
+    int w = 0, h = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::CaptureScreen32(w, h));
+    Stop();
+}
+BENCHMARK(BM_ScreenReadBackKeptBuffer)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Text changing every frame: layout and mesh rebuild on the CPU, no GL.
 void BM_TextRelayout200(benchmark::State& state) {

@@ -28,12 +28,15 @@ struct GpuMesh {
     uint32_t vertexCapacity = 0;
     struct Range { uint32_t first = 0, count = 0; };
     std::vector<Range> subMeshes;
+    bool instanceAttribs = false;  // the vertex array also reads the backend's per-instance matrices
+    uint64_t generation = 0;       // the backend start these names belong to
     ~GpuMesh();
 };
 
 struct GpuTexture {
     unsigned tex = 0;
     uint64_t version = 0;
+    uint64_t generation = 0;  // the backend start the name belongs to
     ~GpuTexture();
 };
 

@@ -68,6 +68,7 @@ void Material::CopyPropertiesFrom(const Material& other) {
     shader_ = other.shader_;
     props_ = other.props_;
     keywords_ = other.keywords_;
+    ++keywordsVersion_;
     renderQueue_ = other.renderQueue_;
     disableFrustumCulling = other.disableFrustumCulling;
 }

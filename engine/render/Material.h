@@ -60,18 +60,34 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
-    void EnableKeyword(const std::string& k) { keywords_.insert(k); }
-    void DisableKeyword(const std::string& k) { keywords_.erase(k); }
+    void EnableKeyword(const std::string& k) {
+        if (keywords_.insert(k).second) ++keywordsVersion_;
+    }
+    void DisableKeyword(const std::string& k) {
+        if (keywords_.erase(k)) ++keywordsVersion_;
+    }
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) != 0; }
     const std::set<std::string>& keywords() const { return keywords_; }
 
     const MaterialProperties& properties() const { return props_; }
+    /// Changes whenever the keyword set changes (the backend's variant cache keys on it).
+    uint64_t keywordsVersion() const { return keywordsVersion_; }
+
+    /// The compiled variants this material last drew with (plain and instanced), so drawing needs no
+    /// variant look-up by name; the GL backend fills and checks it.
+    struct ProgramCache {
+        const Shader* shader = nullptr;
+        uint64_t stamp = 0;
+        ShaderProgram* program = nullptr;
+    };
+    mutable ProgramCache programCache[2];
 
 private:
     std::shared_ptr<Shader> shader_;
     MaterialProperties props_;
     std::set<std::string> keywords_;
     int renderQueue_ = -1;
+    uint64_t keywordsVersion_ = 1;
 };
 
 }  // namespace eng

@@ -22,6 +22,7 @@ struct State {
     int renderHook = -1, presentHook = -1;
     bool frameBegun = false;
     std::string windowError;
+    std::vector<Color32> capture;  // kept, so repeated captures read into the same memory
 };
 
 State& S() {
@@ -148,14 +149,21 @@ void RenderSystem::Present() {
     else GLBackend::FinishFrame();
 }
 
-std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() {
+const std::vector<Color32>* RenderSystem::CaptureScreen32(int& width, int& height) {
+    width = height = 0;
     if (!GLBackend::ready()) return nullptr;
+    std::vector<Color32>& px = S().capture;
+    if (!GLBackend::ReadPixels32(GLBackend::offscreenScreen(), -1, width, height, px) || px.empty()) return nullptr;
+    for (Color32& c : px) c.a = 255;  // what the window shows: its alpha never shows through
+    return &px;
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() {
     int w = 0, h = 0;
-    std::vector<Color> px = GLBackend::ReadPixels(GLBackend::offscreenScreen(), -1, w, h);
-    if (px.empty()) return nullptr;
-    for (Color& c : px) c.a = 1;  // what the window shows: its alpha never shows through
-    auto tex = Object::New<Texture2D>(w, h, TextureFormat::RGBA32, false);
-    tex->SetPixels(px);
+    const std::vector<Color32>* px = CaptureScreen32(w, h);
+    if (!px) return nullptr;
+    auto tex = Object::New<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    tex->LoadRawTextureData(w, h, *px);
     return tex;
 }
 

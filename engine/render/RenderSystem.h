@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GLBackend.h"
 
@@ -46,6 +47,9 @@ public:
 
     /// What the screen shows now (none with the null backend).
     static std::shared_ptr<Texture2D> CaptureScreen();
+    /// What the screen shows now as 8-bit RGBA, bottom row first, in a buffer the render service keeps
+    /// (valid until the next capture); none with the null backend.
+    static const std::vector<Color32>* CaptureScreen32(int& width, int& height);
     /// Writes the screen as PNG; false (logged) when there is nothing to read or the file can't be written.
     static bool CaptureScreenshot(const std::string& path);
     /// Draws a camera into a texture of that size and writes it as PNG.

@@ -96,6 +96,18 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     for (size_t i = 0; i < colors.size(); ++i) pixels_[i] = static_cast<Color>(colors[i]);
 }
 
+void Texture2D::LoadRawTextureData(int width, int height, const std::vector<Color32>& texels) {
+    if (width < 1 || height < 1 || texels.size() != static_cast<size_t>(width) * height) {
+        Log::Error("Texture2D.LoadRawTextureData: wrong texel count");
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    image_ = texels;
+    pixels_ = std::vector<Color>();
+    ++version_;
+}
+
 void Texture2D::Apply(bool updateMipmaps) {
     ++version_;
 }

@@ -60,6 +60,9 @@ public:
     void SetPixels(const std::vector<Color>& colors);
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(const std::vector<Color32>& colors);
+    /// Replaces size and contents with 8-bit texels kept as they are (no float copy); refused when
+    /// the count is not width x height.
+    void LoadRawTextureData(int width, int height, const std::vector<Color32>& texels);
     /// Sends CPU changes to the GPU on next use (and rebuilds mipmaps when asked and present).
     void Apply(bool updateMipmaps = true);
     /// Resizes (contents cleared to transparent black).

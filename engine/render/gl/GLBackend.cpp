@@ -149,9 +149,11 @@ bool GLBackend::Init() {
     glVertexAttrib4f(5, 1, 1, 1, 1);
     glVertexAttrib3f(1, 0, 0, -1);
     glBindVertexArray(0);
+    glGenBuffers(1, &s.instanceVbo);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     ResetStateCache();
+    ++s.generation;
     s.ready = true;
     return true;
 }
@@ -164,7 +166,9 @@ void GLBackend::Shutdown() {
     glDeleteBuffers(1, &s.ubo);
     glDeleteBuffers(1, &s.blitVbo);
     glDeleteVertexArrays(1, &s.blitVao);
-    s.ubo = s.blitVbo = s.blitVao = 0;
+    glDeleteBuffers(1, &s.instanceVbo);
+    s.ubo = s.blitVbo = s.blitVao = s.instanceVbo = 0;
+    ++s.generation;
     GpuTrash::Flush();
     s.ready = false;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
@@ -19,6 +20,8 @@ enum class CubemapFace;
 
 struct RenderStats {
     int drawCalls = 0;
+    int instancedDraws = 0;  // draw calls among drawCalls that drew several renderers at once
+    int instances = 0;       // renderers drawn by those calls
     int cameras = 0;
     int culled = 0;
 };
@@ -46,18 +49,32 @@ public:
     static bool BindTarget(RenderTexture* target, int face, int& w, int& h);
     /// Reads RGBA back from a target (none: the screen), bottom row first.
     static std::vector<Color> ReadPixels(RenderTexture* target, int face, int& w, int& h);
+    /// Reads 8-bit RGBA back into `out` (resized, so a kept buffer stops allocating); false when
+    /// there is nothing to read.
+    static bool ReadPixels32(RenderTexture* target, int face, int& w, int& h, std::vector<Color32>& out);
     static bool CreateTarget(RenderTexture& rt);
+    /// Drops a render texture's GL objects when they were made before the backend last started.
+    static void ForgetStaleTarget(RenderTexture& rt);
     static void GenerateMips(RenderTexture& rt);
 
     /// Screen: the window's framebuffer (0) or, offscreen, a render texture of this size.
     static void SetScreen(bool windowed, int width, int height);
     static RenderTexture* offscreenScreen();
 
-    static ShaderProgram* Program(Shader& shader, const Material* mat);
+    /// The compiled variant for a shader with a material's keywords (instanced: per-instance matrices);
+    /// none when it does not compile.
+    static ShaderProgram* Program(Shader& shader, const Material* mat, bool instanced = false);
+    /// The same through the material's own cache of its last variants (no look-up by name).
+    static ShaderProgram* ProgramFor(const Material& mat, bool instanced = false);
+    /// Changes at every start and stop of the backend: what was cached against a context is stale.
+    static uint64_t generation();
     static unsigned TextureName(Texture& tex);
     static void UploadMesh(const Mesh& mesh);
 
     static RenderStats& stats();
+    /// Whether runs of one mesh and material go out as one instanced draw (off: one draw each, the
+    /// benchmarks' baseline).
+    static inline bool instancing = true;
 };
 
 }  // namespace eng

@@ -80,6 +80,8 @@ void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.material != b.material) return a.material < b.material;
+        // One mesh's draws side by side, so they can go out as one instanced draw.
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.renderer->sequence() < b.renderer->sequence();
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {

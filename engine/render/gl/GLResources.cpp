@@ -38,8 +38,9 @@ GpuRenderTarget::~GpuRenderTarget() {
 namespace gl {
 namespace {
 
-const char* kPrelude = R"(#version 330 core
-layout(std140) uniform ZelGlobals {
+const char* kVersion = "#version 330 core\n";
+
+const char* kPrelude = R"(layout(std140) uniform ZelGlobals {
     mat4 zel_MatrixV;
     mat4 zel_MatrixP;
     mat4 zel_MatrixVP;
@@ -57,8 +58,15 @@ layout(std140) uniform ZelGlobals {
     vec4 zel_PointColor[8];
     vec4 zel_Globals[96];
 };
+#ifndef ZEL_INSTANCED
 uniform mat4 zel_ObjectToWorld;
 uniform mat4 zel_WorldToObject;
+#else
+layout(location = 6) in mat4 zel_InstanceObjectToWorld;
+layout(location = 10) in mat4 zel_InstanceWorldToObject;
+#define zel_ObjectToWorld zel_InstanceObjectToWorld
+#define zel_WorldToObject zel_InstanceWorldToObject
+#endif
 // Fog factor: 1 = no fog, 0 = all fog colour.
 float zel_FogFactor(float dist) {
     float mode = zel_FogParams.x;
@@ -163,22 +171,49 @@ void UploadTexels(GLenum target, TextureFormat fmt, int w, int h, const std::vec
 
 using namespace gl;
 
-ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat) {
+uint64_t GLBackend::generation() { return S().generation; }
+
+ShaderProgram* GLBackend::ProgramFor(const Material& mat, bool instanced) {
+    Shader* sh = mat.shader();
+    if (!sh) return nullptr;
+    // Everything the variant's key is made of, so a change of any of them looks the variant up again.
+    const uint64_t stamp = (((S().generation * 1000003u) ^ sh->version()) * 1000003u ^ mat.keywordsVersion()) * 2u +
+                           (sh->usesFallback() ? 1u : 0u);
+    Material::ProgramCache& c = mat.programCache[instanced ? 1 : 0];
+    if (c.shader == sh && c.stamp == stamp && c.program) return c.program;
+    ShaderProgram* p = Program(*sh, &mat, instanced);
+    c.shader = sh;
+    c.stamp = stamp;
+    c.program = p;
+    return p;
+}
+
+ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool instanced) {
     bool low = shader.usesFallback();
     std::string key = low ? "LOW" : "";
+    if (instanced) key += "|#INST";
     if (mat)
         for (const auto& k : mat->keywords()) key += "|" + k;
     auto& progs = shader.programs();
     auto it = progs.find(key);
-    if (it != progs.end()) return it->second->ok ? it->second.get() : nullptr;
+    if (it != progs.end()) {
+        if (it->second->generation == S().generation) return it->second->ok ? it->second.get() : nullptr;
+        // Linked in a context that is gone: its name means nothing (or something else) now.
+        it->second->program = 0;
+        progs.erase(it);
+    }
     auto prog = std::make_unique<ShaderProgram>();
+    prog->generation = S().generation;
     std::string defines;
     if (low) defines += "#define ZEL_FALLBACK 1\n";
     if (mat)
         for (const auto& k : mat->keywords()) defines += "#define " + k + " 1\n";
-    std::string head = std::string(kPrelude) + defines + shader.common();
-    unsigned vs = Compile(GL_VERTEX_SHADER, head + kVertexInputs + shader.vertex(), shader.name());
-    unsigned fs = Compile(GL_FRAGMENT_SHADER, head + shader.fragment(), shader.name());
+    // Only the vertex stage reads per-instance matrices; the fragment stage keeps the plain declarations.
+    const std::string vertexHead = std::string(kVersion) + (instanced ? "#define ZEL_INSTANCED 1\n" : "") +
+                                   kPrelude + defines + shader.common();
+    const std::string fragmentHead = std::string(kVersion) + kPrelude + defines + shader.common();
+    unsigned vs = Compile(GL_VERTEX_SHADER, vertexHead + kVertexInputs + shader.vertex(), shader.name());
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentHead + shader.fragment(), shader.name());
     if (vs && fs) {
         unsigned p = glCreateProgram();
         glAttachShader(p, vs);
@@ -204,6 +239,10 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat) {
         if (blockIndex != GL_INVALID_INDEX) glUniformBlockBinding(p, blockIndex, 0);
         prog->locObjectToWorld = glGetUniformLocation(p, "zel_ObjectToWorld");
         prog->locWorldToObject = glGetUniformLocation(p, "zel_WorldToObject");
+        if (instanced) {
+            prog->attrInstanceObjectToWorld = glGetAttribLocation(p, "zel_InstanceObjectToWorld");
+            prog->attrInstanceWorldToObject = glGetAttribLocation(p, "zel_InstanceWorldToObject");
+        }
         glUseProgram(p);
         S().program = p;
         int unit = 0;
@@ -214,12 +253,15 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat) {
             u.arraySize = sp.arraySize;
             u.cube = sp.cube;
             u.isInt = sp.glslType == "int";
+            u.vecSize = sp.glslType == "vec4" ? 4 : sp.glslType == "vec3" ? 3 : sp.glslType == "vec2" ? 2 : 0;
+            u.defaultBlack = sp.defaultTexture == "black";
             u.location = glGetUniformLocation(p, (sp.arraySize > 0 ? sp.name + "[0]" : sp.name).c_str());
             if (u.location < 0) continue;  // declared but optimised away
             if (sp.kind == PropertyKind::Texture) {
                 u.unit = unit++;
                 glUniform1i(u.location, u.unit);
-                u.stLocation = glGetUniformLocation(p, (sp.name + "_ST").c_str());
+                u.stName = sp.name + "_ST";
+                u.stLocation = glGetUniformLocation(p, u.stName.c_str());
                 u.texelLocation = glGetUniformLocation(p, (sp.name + "_TexelSize").c_str());
             }
             prog->uniforms.push_back(std::move(u));
@@ -247,9 +289,24 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat) {
     return raw->ok ? raw : nullptr;
 }
 
+void GLBackend::ForgetStaleTarget(RenderTexture& rt) {
+    if (!rt.target_ || rt.target_->generation == S().generation) return;
+    GpuRenderTarget& t = *rt.target_;
+    t.fbo = t.color = t.depth = 0;
+    for (unsigned& f : t.faceFbo) f = 0;
+    rt.target_.reset();
+    rt.created_ = false;
+}
+
 unsigned GLBackend::TextureName(Texture& tex) {
     GpuTexture& g = tex.gpu();
+    if (g.tex && g.generation != S().generation) {
+        g.tex = 0;  // made in a context that is gone
+        g.version = 0;
+    }
+    g.generation = S().generation;
     if (auto* rt = dynamic_cast<RenderTexture*>(&tex)) {
+        ForgetStaleTarget(*rt);
         if (!rt->IsCreated()) rt->Create();
         return rt->target() ? rt->target()->color : 0;
     }
@@ -302,7 +359,14 @@ unsigned GLBackend::TextureName(Texture& tex) {
 
 void GLBackend::UploadMesh(const Mesh& mesh) {
     auto& slot = mesh.gpu();
-    if (!slot) slot = std::make_unique<GpuMesh>();
+    if (slot && slot->generation != S().generation) {
+        slot->vao = slot->vbo = slot->ibo = 0;  // made in a context that is gone
+        slot.reset();
+    }
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        slot->generation = S().generation;
+    }
     GpuMesh& g = *slot;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
@@ -325,7 +389,8 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
     }
     if (g.vertexVersion != mesh.vertexVersion()) {
         const size_t n = mesh.vertices().size();
-        std::vector<float> data(n * 18);
+        std::vector<float>& data = S().vertexScratch;
+        data.assign(n * 18, 0.0f);
         const auto& nr = mesh.normals();
         const auto& tg = mesh.tangents();
         const auto& uv = mesh.uv();
@@ -356,11 +421,15 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
         g.vertexVersion = mesh.vertexVersion();
     }
     if (g.indexVersion != mesh.indexVersion()) {
-        std::vector<uint32_t> all = mesh.triangles();
+        // Sub-meshes back to back in one index buffer.
+        std::vector<uint32_t>& all = S().indexScratch;
+        all.clear();
         g.subMeshes.clear();
         uint32_t first = 0;
         for (int s = 0; s < mesh.subMeshCount(); ++s) {
-            uint32_t count = static_cast<uint32_t>(mesh.GetTriangles(s).size());
+            const std::vector<uint32_t>& tris = mesh.GetTriangles(s);
+            all.insert(all.end(), tris.begin(), tris.end());
+            uint32_t count = static_cast<uint32_t>(tris.size());
             g.subMeshes.push_back({first, count});
             first += count;
         }
@@ -379,6 +448,7 @@ bool GLBackend::CreateTarget(RenderTexture& rt) {
     if (!S().ready) return false;
     auto& t = rt.target_;
     t = std::make_unique<GpuRenderTarget>();
+    t->generation = S().generation;
     t->width = rt.width();
     t->height = rt.height();
     const bool cube = rt.dimension() == TextureDimension::Cube;
@@ -441,6 +511,7 @@ bool GLBackend::BindTarget(RenderTexture* target, int face, int& w, int& h) {
         h = s.screenH;
         return true;
     }
+    ForgetStaleTarget(*target);
     if (!target->IsCreated() && !target->Create()) return false;
     GpuRenderTarget* t = target->target();
     unsigned fbo = target->dimension() == TextureDimension::Cube ? t->faceFbo[std::clamp(face, 0, 5)] : t->fbo;
@@ -462,6 +533,19 @@ std::vector<Color> GLBackend::ReadPixels(RenderTexture* target, int face, int& w
     out.resize(static_cast<size_t>(w) * h);
     for (size_t i = 0; i < out.size(); ++i) out[i] = Color(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
     return out;
+}
+
+bool GLBackend::ReadPixels32(RenderTexture* target, int face, int& w, int& h, std::vector<Color32>& out) {
+    if (!S().ready || !BindTarget(target, face, w, h)) {
+        w = h = 0;
+        out.clear();
+        return false;
+    }
+    static_assert(sizeof(Color32) == 4, "Color32 is read as packed RGBA bytes");
+    out.resize(static_cast<size_t>(w) * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return true;
 }
 
 }  // namespace eng

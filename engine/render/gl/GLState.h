@@ -56,6 +56,12 @@ struct State {
     unsigned program = 0;
     // A camera's draw lists, kept so drawing allocates nothing once they have grown.
     std::vector<DrawItem> opaque, transparent;
+    // Per-instance matrices of one instanced draw, and the vertex data of mesh uploads, kept likewise.
+    unsigned instanceVbo = 0;
+    std::vector<float> instanceData;
+    std::vector<float> vertexScratch;
+    std::vector<uint32_t> indexScratch;
+    uint64_t generation = 1;
 };
 
 State& S();

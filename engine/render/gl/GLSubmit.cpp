@@ -97,15 +97,15 @@ void ApplyMaterial(const ShaderProgram& prog, const Material& mat, const Materia
                 const Vector4* v = block ? block->FindVector(sp.name) : nullptr;
                 if (!v) v = mp.FindVector(sp.name);
                 Vector4 x = v ? *v : sp.defaultValue;
-                if (sp.glslType == "vec4") glUniform4f(u.location, x.x, x.y, x.z, x.w);
-                else if (sp.glslType == "vec3") glUniform3f(u.location, x.x, x.y, x.z);
-                else if (sp.glslType == "vec2") glUniform2f(u.location, x.x, x.y);
+                if (u.vecSize == 4) glUniform4f(u.location, x.x, x.y, x.z, x.w);
+                else if (u.vecSize == 3) glUniform3f(u.location, x.x, x.y, x.z);
+                else if (u.vecSize == 2) glUniform2f(u.location, x.x, x.y);
                 break;
             }
             case PropertyKind::VectorArray: {
                 const auto* a = block ? block->FindArray(sp.name) : nullptr;
                 if (!a) a = mp.FindArray(sp.name);
-                if (a && !a->empty() && sp.glslType == "vec4")
+                if (a && !a->empty() && u.vecSize == 4)
                     glUniform4fv(u.location, static_cast<GLsizei>(std::min<size_t>(a->size(), sp.arraySize)),
                                  &(*a)[0].x);
                 break;
@@ -115,12 +115,12 @@ void ApplyMaterial(const ShaderProgram& prog, const Material& mat, const Materia
                 if (!t) t = mp.FindTexture(sp.name);
                 Texture* tex = t ? t->get() : nullptr;
                 if (!tex && !u.cube) {
-                    tex = sp.defaultTexture == "black" ? Texture2D::blackTexture().get() : Texture2D::whiteTexture().get();
+                    tex = u.defaultBlack ? Texture2D::blackTexture().get() : Texture2D::whiteTexture().get();
                 }
                 BindTexture(u.unit, tex, u.cube);
                 if (u.stLocation >= 0) {
-                    const Vector4* st = block ? block->FindVector(sp.name + "_ST") : nullptr;
-                    if (!st) st = mp.FindVector(sp.name + "_ST");
+                    const Vector4* st = block ? block->FindVector(u.stName) : nullptr;
+                    if (!st) st = mp.FindVector(u.stName);
                     Vector4 x = st ? *st : Vector4(1, 1, 0, 0);
                     glUniform4f(u.stLocation, x.x, x.y, x.z, x.w);
                 }
@@ -135,27 +135,103 @@ void ApplyMaterial(const ShaderProgram& prog, const Material& mat, const Materia
     for (const auto& u : prog.globalTextures) BindTexture(u.unit, Shader::GetGlobalTexture(u.name).get(), u.cube);
 }
 
-void DrawItems(std::vector<DrawItem>& items, bool mirrored) {
+// Whether two queued draws can go out as one instanced draw: same material, mesh and sub-mesh, and
+// neither renderer overrides material values.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.material == b.material && a.mesh == b.mesh && a.submesh == b.submesh &&
+           b.renderer->propertyBlock().empty();
+}
+
+constexpr size_t kMaxInstances = 512;
+
+// Points the mesh's vertex array at the per-instance matrices (once per vertex array: the buffer
+// object stays, only its contents change between draws).
+void BindInstanceAttribs(GpuMesh& g) {
+    State& s = S();
+    if (g.instanceAttribs) return;
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+    const GLsizei stride = 32 * sizeof(float);
+    for (int col = 0; col < 8; ++col) {
+        const GLuint loc = static_cast<GLuint>(6 + col);
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(col) * 4 * sizeof(float)));
+        glVertexAttribDivisor(loc, 1);
+    }
+    g.instanceAttribs = true;
+}
+
+// Draws items[first, first + count) in one call; false when the instanced variant is not available.
+bool DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t count, bool mirrored) {
+    State& s = S();
+    const DrawItem& it = items[first];
+    ShaderProgram* prog = GLBackend::ProgramFor(*it.material, true);
+    if (!prog || prog->attrInstanceObjectToWorld < 0) return false;
+    const GpuMesh& g = *it.mesh->gpu();
+    const auto& range = g.subMeshes[static_cast<size_t>(it.submesh)];
+    const bool inverse = prog->attrInstanceWorldToObject >= 0;
+    std::vector<float>& data = s.instanceData;
+    data.resize(count * 32);
+    for (size_t i = 0; i < count; ++i) {
+        const Matrix4x4 m = items[first + i].renderer->drawMatrix();
+        float* d = &data[i * 32];
+        CopyMatrix(d, m);
+        if (inverse) CopyMatrix(d + 16, m.inverse());
+    }
+    SetRasterState(*it.material->shader(), mirrored);
+    UseProgram(prog->program);
+    ApplyMaterial(*prog, *it.material, nullptr);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    BindInstanceAttribs(const_cast<GpuMesh&>(g));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4),
+                            static_cast<GLsizei>(count));
+    ++s.stats.drawCalls;
+    ++s.stats.instancedDraws;
+    s.stats.instances += static_cast<int>(count);
+    return true;
+}
+
+// Draws a camera's list. A material is applied only when it changes, or around a renderer that
+// overrides its values; runs of one mesh and material (opaque lists only) go out instanced.
+void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
     State& s = S();
     const Material* lastMat = nullptr;
     const Renderer* lastRenderer = nullptr;
-    for (const DrawItem& it : items) {
+    bool lastHadBlock = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
         Shader* sh = it.material->shader();
-        ShaderProgram* prog = GLBackend::Program(*sh, it.material);
-        if (!prog) continue;
         GLBackend::UploadMesh(*it.mesh);
         const GpuMesh& g = *it.mesh->gpu();
         if (it.submesh >= static_cast<int>(g.subMeshes.size())) continue;
         const auto& range = g.subMeshes[static_cast<size_t>(it.submesh)];
         if (range.count == 0) continue;
+        if (batch && it.renderer->propertyBlock().empty()) {
+            size_t run = 1;
+            while (i + run < items.size() && run < kMaxInstances && SameBatch(it, items[i + run])) ++run;
+            if (run > 1 && DrawInstanced(items, i, run, mirrored)) {
+                // The instanced variant is its own program: the next plain draw applies afresh.
+                lastMat = nullptr;
+                lastRenderer = nullptr;
+                lastHadBlock = false;
+                i += run - 1;
+                continue;
+            }
+        }
+        ShaderProgram* prog = GLBackend::ProgramFor(*it.material);
+        if (!prog) continue;
         SetRasterState(*sh, mirrored);
         bool newProgram = s.program != prog->program;
         UseProgram(prog->program);
         const MaterialPropertyBlock& block = it.renderer->propertyBlock();
         bool hasBlock = !block.empty();
-        if (newProgram || lastMat != it.material || hasBlock || lastRenderer != it.renderer) {
+        if (newProgram || lastMat != it.material || hasBlock || lastHadBlock) {
             ApplyMaterial(*prog, *it.material, hasBlock ? &block : nullptr);
             lastMat = it.material;
+            lastHadBlock = hasBlock;
         }
         if (lastRenderer != it.renderer || newProgram) {
             const Matrix4x4 m = it.renderer->drawMatrix();
@@ -234,8 +310,8 @@ void GLBackend::RenderCamera(Camera& cam, RenderTexture* target, int face) {
     std::vector<DrawItem>& opaque = s.opaque;
     std::vector<DrawItem>& transparent = s.transparent;
     QueueDraws(cam, planes, eye, camFwd, opaque, transparent);
-    DrawItems(opaque, mirrored);
-    DrawItems(transparent, mirrored);
+    DrawItems(opaque, mirrored, GLBackend::instancing);
+    DrawItems(transparent, mirrored, false);
     if (target && target->useMipMap && target->autoGenerateMips) GenerateMips(*target);
 }
 
@@ -251,7 +327,7 @@ void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
     if (!BindTarget(dst, 0, w, h)) return;
     glViewport(0, 0, w, h);
     FillCameraBlock(Matrix4x4::identity, Matrix4x4::identity, Vector3(), w, h, -1);
-    ShaderProgram* prog = Program(*mat->shader(), mat);
+    ShaderProgram* prog = ProgramFor(*mat);
     if (!prog) return;
     UseProgram(prog->program);
     MaterialPropertyBlock block;

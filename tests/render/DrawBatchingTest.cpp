@@ -1,0 +1,121 @@
+// Drawing many renderers of one mesh and material at once, material values around per-renderer
+// overrides, and the screen read back into a kept buffer.
+#include "RenderFixture.h"
+
+using namespace eng;
+
+// One test suite with the rest of tests/render: the render system starts once per program.
+TEST_F(RenderTest, OneMeshAndMaterialDrawnTogetherLooksAsDrawnOneByOne) {
+    // A 6 x 6 grid of lit cubes turned so that their sides catch the sun differently; with
+    // overrideEach every cube carries the material's own colour as an override, which rules out
+    // drawing them together.
+    auto DrawGrid = [](bool overrideEach) {
+        MakeCamera({0, 0, -6});
+        auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->transform()->SetRotation(Quaternion::Euler(40, -30, 0));
+        auto mat = Colored("Lit", Color(0.8f, 0.4f, 0.2f, 1));
+        auto cube = Mesh::CreateCube();
+        for (int i = 0; i < 36; ++i) {
+            auto* r = MakeMesh("Cube", cube, mat, {(i % 6) * 1.2f - 3.0f, (i / 6) * 1.2f - 3.0f, 4});
+            r->transform()->SetRotation(Quaternion::Euler(static_cast<float>(i * 10), static_cast<float>(i * 7), 0));
+            r->transform()->SetLocalScale({0.6f + 0.01f * i, 0.6f, 0.6f});
+            if (overrideEach) {
+                MaterialPropertyBlock b;
+                b.SetColor("_Color", Color(0.8f, 0.4f, 0.2f, 1));
+                r->SetPropertyBlock(b);
+            }
+        }
+        Engine::RunFrame();
+        return RenderSystem::CaptureScreen();
+    };
+    auto together = DrawGrid(false);
+    ASSERT_TRUE(together);
+    const RenderStats batched = RenderSystem::stats();
+    EXPECT_EQ(batched.instances, 36);
+    EXPECT_EQ(batched.instancedDraws, 1);
+    Engine::Shutdown();
+
+    auto single = DrawGrid(true);
+    ASSERT_TRUE(single);
+    EXPECT_EQ(RenderSystem::stats().instances, 0);
+    EXPECT_GE(RenderSystem::stats().drawCalls, 36);
+
+    int differ = 0, lit = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Color a = together->GetPixel(x, y), b = single->GetPixel(x, y);
+            if (!Near(a, b, 0.02f)) ++differ;
+            if (a.r > 0.05f) ++lit;
+        }
+    }
+    EXPECT_GT(lit, kSize * kSize / 10);  // the grid is on screen at all
+    EXPECT_LE(differ, kSize * kSize / 500);
+}
+
+TEST_F(RenderTest, ARendererAfterAnOverrideGetsTheMaterialValuesBack) {
+    MakeCamera({0, 0, -3});
+    auto mat = Colored("Unlit", Color(0, 1, 0, 1));
+    auto quad = Mesh::CreateQuad();
+    // Drawn in creation order within the material: left plain, middle overridden, right plain.
+    MakeMesh("Left", quad, mat, {-1.1f, 0, 0});
+    auto* mid = MakeMesh("Mid", quad, mat, {0, 0, 0});
+    MakeMesh("Right", quad, mat, {1.1f, 0, 0});
+    MaterialPropertyBlock b;
+    b.SetColor("_Color", Color(1, 0, 0, 1));
+    mid->SetPropertyBlock(b);
+    Engine::RunFrame();
+    auto shot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2, kSize / 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 - 36, kSize / 2), Color(0, 1, 0, 1)));
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 + 36, kSize / 2), Color(0, 1, 0, 1)));
+}
+
+TEST_F(RenderTest, TheScreenReadsBackIntoOneKeptBufferAsTheCaptureShowsIt) {
+    MakeCamera({0, 0, -3}, Color(0.2f, 0.4f, 0.6f, 0.0f));
+    MakeMesh("Quad", Mesh::CreateQuad(), Colored("Unlit", Color(1, 1, 0, 1)), {0, 0, 0});
+    Engine::RunFrame();
+    int w = 0, h = 0;
+    const std::vector<Color32>* first = RenderSystem::CaptureScreen32(w, h);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(w, kSize);
+    ASSERT_EQ(h, kSize);
+    const Color32 corner = (*first)[0];
+    EXPECT_EQ(corner.a, 255);  // the screen is opaque whatever the camera's clear alpha
+    EXPECT_NEAR(corner.b, 153, 2);
+    auto tex = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(tex);
+    EXPECT_TRUE(Near(tex->GetPixel(0, 0), Color(0.2f, 0.4f, 0.6f, 1)));
+    EXPECT_TRUE(Near(tex->GetPixel(kSize / 2, kSize / 2), Color(1, 1, 0, 1)));
+    EXPECT_FLOAT_EQ(tex->GetPixel(kSize / 2, kSize / 2).a, 1.0f);
+    int w2 = 0, h2 = 0;
+    EXPECT_EQ(RenderSystem::CaptureScreen32(w2, h2), first);  // the same memory again
+}
+
+TEST_F(RenderTest, AfterARestartTheSameMeshesTexturesAndTargetsDrawAgain) {
+    // Everything here outlives the render system's stop and start in between.
+    auto tex = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    tex->SetPixels(std::vector<Color>(4, Color(1, 0.5f, 0, 1)));
+    tex->Apply();
+    auto mat = Colored("Unlit", Color(1, 1, 1, 1));
+    mat->SetMainTexture(tex);
+    auto quad = Mesh::CreateQuad();
+    auto target = Object::New<RenderTexture>(16, 16, 16);
+    auto draw = [&]() {
+        MakeCamera({0, 0, -2});
+        auto* side = MakeCamera({0, 0, -2});
+        side->targetTexture = target;
+        auto* a = MakeMesh("Quad", quad, mat, {0, 0, 0});
+        a->transform()->SetLocalScale({3, 3, 1});
+        Engine::RunFrame();
+        auto shot = RenderSystem::CaptureScreen();
+        EXPECT_TRUE(shot && Near(shot->GetPixel(kSize / 2, kSize / 2), Color(1, 0.5f, 0, 1)));
+        auto px = target->ReadPixels();
+        EXPECT_TRUE(!px.empty() && Near(px[8 * 16 + 8], Color(1, 0.5f, 0, 1)));
+        Engine::Shutdown();
+    };
+    draw();
+    RenderSystem::Shutdown();
+    ASSERT_TRUE(RenderSystem::Init(RenderMode::Offscreen, kSize, kSize));
+    draw();
+}
