@@ -2,8 +2,11 @@
 
 #include "core/casts/PhysicsAsync.h"
 #include "engine/scene/Reflect.h"
+#include "world/ColorSetup.h"
 
 ZEL_REGISTER(BaseMenu) { r.Field("menuBriefing", &BaseMenu::menuBriefing); }
+
+void BaseMenu::RestoreColorSet() { ColorSetup::Set(0); }
 
 void BaseMenu::Awake() {
     instance = eng::Handle<BaseMenu>(this);

@@ -11,6 +11,9 @@ public:
     /// The briefing window's scene object (scene data).
     eng::Handle<eng::GameObject> menuBriefing;
 
+    /// Re-applies the base scene's colour style; the base has only its hangar view (style 0) so far.
+    static void RestoreColorSet();
+
     void Awake() override;
     void OnDestroy() override;
 };

@@ -10,6 +10,8 @@ bool ColorSetup::IsEnabled() {
     return !(th && th->dontUseColorSetup);
 }
 
+void ColorSetup::Set(int style) { colorStyle = style; }
+
 void ColorSetup::Awake() { instance = eng::Handle<ColorSetup>(this); }
 
 void ColorSetup::OnDestroy() {

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "ui/Fade.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -330,6 +331,32 @@ TEST_F(MusicManager2Test, AClipThatFailsToLoadEndsItsCueAndTheMusicGoesOn) {
     // After the sequence's silence the music starts over with its opening cue.
     ASSERT_TRUE(RunUntil([&] { return Playing(m); }, 400));
     EXPECT_EQ(ClipName(m), "open");
+}
+
+TEST_F(MusicManager2Test, ASceneThatIsStillMostlyBlackHoldsTheNextMusicBack) {
+    Clip("base", 8);
+    Clip("mission_open", 8);
+    json all = {Entry(eMusic::inbase, {Cue("base", true, 0, 0)}), Entry(eMusic::mission, {Cue("mission_open", true, 0, 0)})};
+    MusicManager2* m = Place(eMusic::inbase, all);
+    ASSERT_TRUE(RunUntil([&] { return Playing(m); }));
+    RunFrames(130);
+    ASSERT_FLOAT_EQ(m->currentFadeVal, 1.0f);
+    // The new scene's fade: 15 black frames, then 2 s from black to clear.
+    json fade = {{"name", "UICamera"},
+                 {"components", {{{"type", "Fade"}, {"screen", "Quad#MeshRenderer"}}}},
+                 {"children", {{{"name", "Quad"}, {"components", {{{"type", "MeshRenderer"}}}}}}}};
+    ASSERT_TRUE(TemplateLoader::Build(fade, nullptr, "test fade"));
+    ASSERT_TRUE(Fade::IsFadingIn());
+    Place(eMusic::mission, all);
+    RunFrames(60);  // still at least half dark: the switch waits
+    EXPECT_GE(Fade::GetVal(), 0.5f);
+    EXPECT_EQ(m->type, eMusic::inbase);
+    EXPECT_FLOAT_EQ(m->currentFadeVal, 1.0f);
+    RunFrames(40);  // the screen has cleared past half: the old music fades out
+    EXPECT_LT(Fade::GetVal(), 0.5f);
+    EXPECT_TRUE(Fade::IsFadingIn());
+    EXPECT_LT(m->currentFadeVal, 1.0f);
+    EXPECT_EQ(m->nextTypeAfterLoad, static_cast<int>(eMusic::mission));
 }
 
 }  // namespace
