@@ -9,6 +9,7 @@
 ZEL_REGISTER(PlaneSteering) {
     r.Field("missileViewButtons", &PlaneSteering::missileViewButtons);
     r.Field("missileViewOffButton", &PlaneSteering::missileViewOffButton);
+    r.Field("ingameUI", &PlaneSteering::ingameUI);
 }
 
 eng::GameObject* PlaneSteering::missileViewButton() const {

@@ -48,6 +48,10 @@ public:
     bool backCannonsMode = false;
     /// The rear-gun stick.
     eng::Vector2 backCannonJoystick;
+    /// The stick input comes from a gamepad (or mouse) rather than tilt or the on-screen stick.
+    bool inputFromController = false;
+    /// The in-flight HUD's root.
+    eng::Handle<eng::GameObject> ingameUI;
     /// Smoothed pitch input of the bomb view.
     static inline float bombViewY = 0;
     /// The gun aim target.

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         MakeCamera();
-        plane = Fly();
+        plane = Flown();
         GameObject* go = GameObject::Create("RocketLock");
         for (const char* n : {"AA", "AAClose", "Ground", "Ship"}) markers.push_back(GameObject::Create(n, go->transform()));
         lock = go->AddComponent<CrosshairAimRocket>();

@@ -57,7 +57,7 @@ TEST_F(CrosshairTest, TheGlideLineDipsByTheGlideAngleAlongTheFlatHeading) {
 
 TEST_F(CrosshairTest, SetupPlacesEachSightWithItsGraphicOnTheRollNode) {
     MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     ASSERT_TRUE(Crosshair::instance) << "made from the built-in resource";
     ASSERT_EQ(Crosshair::instance->crosshairs.size(), 3u);
     const Vector3 p = a->transform()->position();
@@ -85,7 +85,7 @@ TEST_F(CrosshairTest, SetupPlacesEachSightWithItsGraphicOnTheRollNode) {
 
 TEST_F(CrosshairTest, GlidingBombsGetTheirOwnSightAlongTheGlideLine) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     Arm(a, eMissileModel::bomb_gliding_AGM154_JSOW);
     Crosshair::Setup(a, eCrosshairType::bomb);
     ASSERT_TRUE(Crosshair::IsGlidingBomb());
@@ -106,7 +106,7 @@ TEST_F(CrosshairTest, GlidingBombsGetTheirOwnSightAlongTheGlideLine) {
 TEST_F(CrosshairTest, TheBombSightLiesThirtyAheadOfTheCameraTowardsTheImpactPoint) {
     PlaneCamera* cam = MakeCamera();
     Ground(0);
-    Airplane* a = Fly({0, 200, 0});
+    Airplane* a = Flown({0, 200, 0});
     Crosshair::Setup(a, eCrosshairType::bomb);
     Crosshair* c = Crosshair::instance.get();
     RunFrames(1);

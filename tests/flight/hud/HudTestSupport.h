@@ -25,7 +25,7 @@ protected:
     }
 
     /// The flown aircraft, started (it has its roll node), followed by the camera and sighted forward.
-    Airplane* Fly(eng::Vector3 pos = {0, 1000, 0}) {
+    Airplane* Flown(eng::Vector3 pos = {0, 1000, 0}) {
         Airplane* a = MakePlane(pos, {{"zoom", 12}});
         RunFrames(2);
         steering->SetPlane(a);

@@ -62,7 +62,7 @@ TEST_F(PlaneCameraTest, AHitShakeNodsThePitchThroughTheTableAndDies) {
 
 TEST_F(PlaneCameraTest, ANewTargetPutsTheCameraBehindAndAboveLookingFarAhead) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly({100, 1000, -50});
+    Airplane* a = Flown({100, 1000, -50});
     Transform* c = cam->transform();
     const Vector3 p = a->transform()->position();
     EXPECT_NEAR(Vector3::Distance(c->position(), p + Vector3(0, 10, -12)), 0, 1e-3f);
@@ -76,7 +76,7 @@ TEST_F(PlaneCameraTest, ANewTargetPutsTheCameraBehindAndAboveLookingFarAhead) {
 
 TEST_F(PlaneCameraTest, InABankTheFollowSpeedStaysWithinTheRollBounds) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     a->GetRollNode()->SetLocalEulerAngles({0, 0, 90});
     const float r = 90.0f / 320;
     for (float start : {0.2f, 1.5f, 0.8f}) {
@@ -99,7 +99,7 @@ TEST_F(PlaneCameraTest, InABankTheFollowSpeedStaysWithinTheRollBounds) {
 
 TEST_F(PlaneCameraTest, ACameraTooCloseBehindTheAircraftIsPushedOutToTheGuardDistance) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     const Vector3 p = a->transform()->position();
     Transform* c = cam->transform();
     c->SetPosition(p + Vector3(0, 1, -3));
@@ -110,7 +110,7 @@ TEST_F(PlaneCameraTest, ACameraTooCloseBehindTheAircraftIsPushedOutToTheGuardDis
 
 TEST_F(PlaneCameraTest, ANarrowedViewEasesBackTo65UnlessRepeated) {
     PlaneCamera* cam = MakeCamera();
-    Fly();
+    Flown();
     PlaneCamera::SetFOVMin(20);
     RunFrames(1);
     const float k = 2.0f / 60;
@@ -126,7 +126,7 @@ TEST_F(PlaneCameraTest, ANarrowedViewEasesBackTo65UnlessRepeated) {
 
 TEST_F(PlaneCameraTest, BombViewSitsBehindAndLooksTwoAboveTheSightWithTheStickCentred) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     steering->bomb = true;
     Crosshair::Setup(a, eCrosshairType::bomb);
     cam->LateUpdate();
@@ -142,7 +142,7 @@ TEST_F(PlaneCameraTest, BombViewSitsBehindAndLooksTwoAboveTheSightWithTheStickCe
 
 TEST_F(PlaneCameraTest, BackCannonsViewFollowsTheRearGunStickSideways) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     steering->backCannonsMode = true;
     steering->backCannonJoystick = {1, 0};
     Crosshair::Setup(a, eCrosshairType::back);
@@ -154,7 +154,7 @@ TEST_F(PlaneCameraTest, BackCannonsViewFollowsTheRearGunStickSideways) {
 
 TEST_F(PlaneCameraTest, AGlidingBombIsFollowedThenCircledThenTheViewReturnsToTheAircraft) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     steering->missileViewButtons = {Handle<GameObject>(SwitchButton(cam, false)),
                                     Handle<GameObject>(SwitchButton(cam, false))};
     GameObject* off = SwitchButton(cam, true);
@@ -197,7 +197,7 @@ TEST_F(PlaneCameraTest, AGlidingBombIsFollowedThenCircledThenTheViewReturnsToThe
 
 TEST_F(PlaneCameraTest, SwitchingAircraftInMissileViewLeavesItAtOnce) {
     PlaneCamera* cam = MakeCamera();
-    Fly();
+    Flown();
     GameObject* bombGo = GameObject::Create("bomb");
     cam->missile = Handle<Missile>(bombGo->AddComponent<Missile>());
     cam->MissileViewOnOff();
@@ -215,7 +215,7 @@ TEST_F(PlaneCameraTest, SwitchingAircraftInMissileViewLeavesItAtOnce) {
 
 TEST_F(PlaneCameraTest, TheKamikazeZoomOutBacksAwayAndEndsOnANewTarget) {
     PlaneCamera* cam = MakeCamera();
-    Airplane* a = Fly();
+    Airplane* a = Flown();
     PlaneCamera::OnBumKamikaze(2);
     const Vector3 before = cam->transform()->position();
     const Vector3 back = -cam->transform()->forward();
