@@ -5,6 +5,7 @@
 #include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
+#include "forces/vehicles/MissionCounters.h"
 
 ZEL_REGISTER(Mission) {
     r.Message("Condition_IsCommunityMode", &Mission::Condition_IsCommunityMode);
@@ -15,6 +16,8 @@ void Mission::Awake() {
     instance = eng::Handle<Mission>(this);
     startTime = eng::Time::time();
     PhysicsAsync::Initialize();
+    // Convoy, train and factory targets are counted afresh in every mission.
+    MissionCounters::ResetForMission();
 }
 
 void Mission::OnDestroy() {

@@ -21,7 +21,7 @@
 #include "flight/aircraft/PlaneBody.h"
 #include "flight/PlaneSteering.h"
 #include "forces/AIPilot.h"
-#include "forces/Ship.h"
+#include "forces/naval/Ship.h"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include "MissileTestSupport.h"
 #include "combat/guns/Cannon.h"
 #include "engine/base/Log.h"
-#include "forces/Ship.h"
+#include "forces/naval/Ship.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
 
@@ -215,7 +215,8 @@ TEST_F(MissileTest, AShotOfTheFlownAircraftIsThePlayersAndARocketLeavesAFastAirc
 
 TEST_F(MissileTest, AShotAimedAtAShipsTurretThatStrikesTheShipNearItHitsTheTurret) {
     Hull* ship = BoxHull("ship", {0, 0, 100}, {10, 6, 40}, eParty::enemy, eHull::ship);
-    ship->gameObject()->AddComponent<Ship>();
+    // A boat: it stays where it is instead of joining a formation.
+    ship->gameObject()->AddComponent<Ship>()->boat = true;
     GameObject* turret = GameObject::Create("turret", ship->transform());
     turret->transform()->SetLocalPosition({0, 3, -18});
     Hull* turretHull = turret->AddComponent<Hull>();

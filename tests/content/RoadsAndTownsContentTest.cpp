@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "forces/AIPilot.h"
-#include "forces/Factory.h"
+#include "forces/vehicles/Factory.h"
 #include "missions/MissionGenerator.h"
 #include "world/merge/MergeMesh.h"
 #include "world/roads/Bridge.h"

@@ -1,4 +1,4 @@
-#include "forces/TownVehicle.h"
+#include "forces/vehicles/TownVehicle.h"
 
 #include "engine/scene/Reflect.h"
 
