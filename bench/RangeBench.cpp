@@ -1,0 +1,199 @@
+// A frame of the flight range at full load with rendering off, on the main thread: the first
+// location built, 32 aircraft flying with their stick written every frame, 256 projectiles kept in
+// flight, 256 hulls in all (the aircraft's and 224 targets on the ground), and 499 rays plus 499
+// sphere casts a frame through the cast service. Beside it the same location with nothing in it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/damage/Hull.h"
+#include "combat/projectiles/Missile.h"
+#include "combat/projectiles/MissileManager.h"
+#include "core/casts/HitCallback.h"
+#include "core/casts/InitiateLayerMasks.h"
+#include "core/casts/PhysicsAsync.h"
+#include "engine/base/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "flight/aircraft/PlaneBody.h"
+#include "flight/aircraft/PlaneManager.h"
+#include "forces/AIPilot.h"
+#include "missions/Mission.h"
+#include "missions/MissionGenerator.h"
+#include "world/roads/RoadManager.h"
+#include "world/town/TownGenerator.h"
+
+using namespace eng;
+
+namespace {
+
+// Scripted fliers: each writes its aircraft's stick and throttle every frame, in wide turns.
+class RangeFliers : public Component {
+    ZEL_COMPONENT(RangeFliers, Component)
+public:
+    std::vector<Handle<PlaneBody>> planes;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        for (size_t i = 0; i < planes.size(); ++i) {
+            PlaneBody* p = planes[i].get();
+            if (!p) continue;
+            const float phase = static_cast<float>((frame + static_cast<int>(i) * 37) % 600) / 600.0f;
+            p->SetJoystickPlayer(Vector2(phase < 0.5f ? 0.5f : -0.5f, -0.15f));
+            p->SetTrottle(1.0f);
+        }
+    }
+};
+
+// Keeps a number of shells in flight, firing a new one where one has hidden, and casts a ray and a
+// sphere per line of sight every frame as the guns and pilots do.
+class RangeShooter : public Component {
+    ZEL_COMPONENT(RangeShooter, Component)
+public:
+    int inFlight = 256;
+    int castsPerKind = 499;
+    std::vector<Handle<Missile>> shells;
+    long answers = 0;
+    HitCallback callback;
+    RangeShooter() {
+        callback = HitCallback([this](bool, const RaycastHit&) { ++answers; });
+    }
+    void Update() override {
+        if (shells.size() < static_cast<size_t>(inFlight)) shells.resize(static_cast<size_t>(inFlight));
+        for (size_t i = 0; i < shells.size(); ++i) {
+            Missile* m = shells[i].get();
+            if (m && !m->Hidden()) continue;
+            m = MissileManager::Get(eMissileModel::bullet_med_20mm);
+            if (!m) continue;
+            const float a = static_cast<float>(i) * 0.7f;
+            m->Setup(Vector3(std::cos(a) * 300.0f, 400.0f + static_cast<float>(i % 16) * 5.0f, std::sin(a) * 300.0f),
+                     Quaternion::Euler(10, static_cast<float>(i * 13 % 360), 0), Vector3::zero, eParty::enemy, nullptr, 0);
+            shells[i] = Handle<Missile>(m);
+        }
+        const int mask = AIPilot::hullGroundBuildingLayerMask;
+        for (int i = 0; i < castsPerKind; ++i) {
+            const float a = static_cast<float>(i) * 0.37f;
+            const Vector3 from(std::cos(a) * 500.0f, 300.0f, std::sin(a) * 500.0f);
+            const Vector3 dir = Vector3(-std::cos(a), -0.4f, -std::sin(a)).normalized();
+            PhysicsAsync::Raycast(from, dir, 600.0f, mask, this, callback);
+            PhysicsAsync::SphereCast(from, 2, dir, 600.0f, mask, this, callback);
+        }
+    }
+};
+
+}  // namespace
+
+ZEL_REGISTER(RangeFliers) {}
+ZEL_REGISTER(RangeShooter) {}
+
+namespace {
+
+const char* kGroup[] = {"Ef__Spitfire", "Ef__Hurricane", "Gf__BF109_E4", "Gs__FW_190"};
+
+void BuildLocation() {
+    Log::SetEcho(false);
+    EngineOptions o;
+    o.headless = true;
+    o.fixedFrameLength = 1.0f / 60.0f;
+    Engine::Init(o);
+    Resources::SetRoot(ZEL_RESOURCE_DIR);
+    GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
+    MissionGenerator::hType = eTerrainH::hills;
+    MissionGenerator::townType = 105;
+    MissionGenerator::townParty = eParty::enemy;
+    RoadManager::roads = {};
+    Random::InitState(1);
+    Mission::on = true;
+    PlaneManager::planes.clear();
+    Template::Instantiate("MISSIONS/LOCATION_0");
+    for (int f = 0; f < 16; ++f) Engine::RunFrame();  // the location builds over its first frames
+}
+
+int waitHook = -1;
+
+void FillRange(benchmark::State& state) {
+    PhysicsAsync::Initialize();
+    // Rendering is where the cast batch runs; with nothing to draw the frame waits for it there, so
+    // the figure holds the batch's own time.
+    waitHook = Engine::AddHook(FramePhase::AfterRender, [] { PhysicsWorld::Instance().WaitForJobs(); });
+    MissileManager::Init();
+    auto* fliers = GameObject::Create("fliers")->AddComponent<RangeFliers>();
+    for (int i = 0; i < 32; ++i) {
+        GameObject* go = Template::Instantiate(std::string("PLAYER_PLANES/") + kGroup[i % 4]);
+        if (!go) {
+            state.SkipWithError("no player aircraft template");
+            return;
+        }
+        go->transform()->SetPosition(Vector3(static_cast<float>(i % 8) * 120.0f - 420.0f, 600.0f + (i / 8) * 60.0f,
+                                             static_cast<float>(i / 8) * 150.0f));
+        if (auto* body = go->GetComponent<PlaneBody>()) fliers->planes.push_back(Handle<PlaneBody>(body));
+    }
+    for (int i = 0; i < 224; ++i) {
+        GameObject* t = GameObject::Create("target");
+        t->SetLayer(Layers::Hull);
+        t->transform()->SetPosition(Vector3(static_cast<float>(i % 16) * 40.0f - 300.0f, 30.0f,
+                                            static_cast<float>(i / 16) * 40.0f - 300.0f));
+        t->AddComponent<BoxCollider>()->SetSize({8, 4, 8});
+        t->AddComponent<Hull>();
+    }
+    GameObject::Create("shooter")->AddComponent<RangeShooter>();
+    for (int f = 0; f < 30; ++f) Engine::RunFrame();  // everything launched and the cast queue full
+}
+
+void End() {
+    if (waitHook >= 0) Engine::RemoveHook(waitHook);
+    waitHook = -1;
+    if (PhysicsAsync::running()) PhysicsAsync::Dispose();
+    Mission::on = false;
+    PlaneManager::planes.clear();
+    MissionGenerator::townType = 0;
+    MissionGenerator::townParty = eParty::none;
+    RoadManager::roads = {};
+    TownGenerator::area = Vector4(20000, 20000, 20000, 20000);
+    Engine::Shutdown();
+}
+
+void BM_RangeFrameFullLoad(benchmark::State& state) {
+    BuildLocation();
+    FillRange(state);
+    auto* shooter = GameObject::FindObjectOfType<RangeShooter>();
+    const long answersBefore = shooter ? shooter->answers : 0;
+    long frames = 0;
+    for (auto _ : state) {
+        Engine::RunFrame();
+        ++frames;
+    }
+    // What the frames carried: aircraft still flying, shells in flight, cast answers per frame.
+    int flying = 0, shells = 0;
+    for (auto& h : GameObject::FindObjectOfType<RangeFliers>()->planes)
+        if (h && h->transform()->position().y > 50) ++flying;
+    if (shooter)
+        for (auto& m : shooter->shells) shells += m && !m->Hidden();
+    state.counters["aircraft"] = flying;
+    state.counters["shells"] = shells;
+    state.counters["castsPerFrame"] =
+        frames ? static_cast<double>((shooter ? shooter->answers : 0) - answersBefore) / static_cast<double>(frames) : 0;
+    End();
+}
+BENCHMARK(BM_RangeFrameFullLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The baseline: the same location's frame with nothing flying, shooting or casting.
+void BM_RangeFrameEmptyLocation(benchmark::State& state) {
+    BuildLocation();
+    for (auto _ : state) Engine::RunFrame();
+    End();
+}
+BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
