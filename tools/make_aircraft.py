@@ -12,6 +12,7 @@ Writes resources/MODELS/AIRCRAFT/<id>.glb, resources/PLAYER_PLANES/<id>.json (th
 resources/PLANES/<id>.json (AI aircraft, helicopters and drones), _PARAMETERS/FlyCurves.json, and the
 [Aircraft] block of resources/Localization/locEN.txt (between its two marker lines; nothing else).
 """
+import functools
 import json
 import math
 import os
@@ -632,6 +633,7 @@ def build_rotor(name, radius, blades, colour, tail=False):
 # Templates
 
 
+@functools.lru_cache(maxsize=None)
 def registered_types():
     """Component types the game registers: weapon parts go into templates once their classes exist."""
     found = set()
@@ -732,13 +734,28 @@ def add_weapons(r, types, body, comps, children, facts):
         comps.append({"type": "FlareDefenseSystem", "maxAmmo": 30, "container": "Flares"})
 
 
+def pilot_type(r):
+    """The AI pilot class that flies this kind of aircraft (the base when the class is not built)."""
+    if r.get("role") == "heli":
+        want = "AIPilotHelicopter"
+    elif r.get("drone"):
+        want = "AIPilotAirplaneAttackDrone" if "attackDrone" in r["id"] else "AIPilotAirplaneCircle"
+    else:
+        want = "AIPilotAirplane"
+    return want if want in registered_types() else "AIPilot"
+
+
 def add_common(r, comps, children, facts, bomber):
     sx, sy, sz = facts["size"]
     comps.append({"type": "BoxCollider", "size": [round(sx * 0.9, 2), round(max(sy, 1.5), 2), round(sz * 0.9, 2)]})
     comps.append({"type": "AudioSource", "clip": SOUND_ENGINE, "loop": True, "spatialBlend": 1, "volume": 0.45,
                   "maxDistance": 800})
     comps.append({"type": "ChangeMaterial", "id": 0})
-    comps.append({"type": "AIPilot"})
+    pilot = {"type": pilot_type(r)}
+    if r.get("groundAttacker") and pilot["type"] == "AIPilotAirplane":
+        # The enemy's bombers and attack planes go for the ground and leave the air fight to fighters.
+        pilot["attackAirTargets"] = False
+    comps.append(pilot)
     sm = facts["smoke"]
     children.append({"name": "Smoke", "position": [round(v, 3) for v in sm],
                      "components": [{"type": "PlaneSmoke", "bomber": bomber, "ready": True}]})
@@ -909,6 +926,7 @@ def main():
                 r = dict(rows[pid])
                 r["id"] = "%s_%s_%d" % (nation, eq, i + 1)
                 r["key"] = name_key(pid)
+                r["groundAttacker"] = eq in ("bomber", "attackPlane")
                 tpl = plane_template(r, types, MODELS + "/" + pid, r["facts"])
                 write_json("PLANES/" + r["id"], tpl)
         for kind, (name, short, price, fwd, side, yaw, hp, seats, length, radius, tandem, gun) in HELIS.items():
