@@ -10,6 +10,8 @@
 #include "career/Player.h"
 #include "combat/damage/Hull.h"
 #include "combat/damage/HullManager.h"
+#include "combat/guns/AmmoLoadout.h"
+#include "combat/guns/BombBay.h"
 #include "core/casts/InitiateLayerMasks.h"
 #include "core/casts/PhysicsAsync.h"
 #include "engine/io/Resources.h"
@@ -31,6 +33,8 @@ protected:
         HullManager::ResetForTests();
         PlaneManager::planes.clear();
         Player::pilots.clear();
+        // Bombs are loaded once the first mission is done.
+        Player::finishedMissions = 2;
         AIPilotAirplane::enemyRadarHasReceivers = nullptr;
         steering = eng::GameObject::Create("Steering")->AddComponent<PlaneSteering>();
         mission = eng::GameObject::Create("Mission")->AddComponent<Mission>();
@@ -41,6 +45,7 @@ protected:
         Mission::on = false;
         PlaneManager::planes.clear();
         Player::pilots.clear();
+        Player::finishedMissions = 0;
         AIPilotAirplane::enemyRadarHasReceivers = nullptr;
         MissileTest::TearDown();
         HullManager::ResetForTests();
@@ -79,6 +84,30 @@ protected:
                       {"position", {pos.x, pos.y, pos.z}},
                       {"components", comps},
                       {"children", children}});
+    }
+
+    /// A fighter: a fixed-wing body of about 140 m/s with a gun, at `pos` heading `yaw`, flown by `pilot`.
+    template <class P = AIPilotAirplane>
+    static P* Fighter(const std::string& name, eng::Vector3 pos, eParty party, float yaw,
+                      nlohmann::json pilot = {{"type", "AIPilotAirplane"}}) {
+        nlohmann::json body = {{"type", "Airplane"}, {"maxSpeedKMH", 500}, {"turnSpeed", 3}, {"maxRoll", 60},
+                               {"rollSpeed", 1.6}, {"climbAngle", 30}};
+        eng::GameObject* go = Aircraft(name, pos, party, body, pilot);
+        go->GetComponent<PlaneBody>()->Teleport(pos, eng::Quaternion::Euler(0, yaw, 0));
+        return go->GetComponent<P>();
+    }
+    /// Gravity bombs in a bay on the pilot's aircraft, loaded.
+    static BombBay* Bombs(AIPilot* p, int n) {
+        auto* ammo = p->gameObject()->AddComponent<AmmoLoadout>();
+        Loadout e;
+        e.bombModel = eMissileModel::bomb_gravity_GBU_12_Paveway;
+        e.bombs = n;
+        ammo->loadout = {e};
+        BombBay* bay = p->gameObject()->AddComponent<BombBay>();
+        p->bombBay = eng::Handle<BombBay>(bay);
+        Frame(4);
+        bay->LoadAmmo(0);
+        return bay;
     }
 
     /// A box hull of the kind, 6 x 4 x 6 m.
