@@ -2,14 +2,18 @@
 """Writes the UI kit's templates (resources/MUI) and its test scene (resources/scenes/ui_test.json).
 
 The test scene holds one screen of the kit: a clipped scrolling list of option check boxes whose last
-row slides a drawer open, a slider, a check box and a radio pair, a sliding switch, and two buttons,
-seen by the UI camera with the tap dispatcher and the interface sounds. Run it after changing the
-layout; the results are committed.
+row slides a drawer open, a slider, a check box and a radio pair, a sliding switch, and buttons that
+open a message box and fade to another scene, seen by the UI camera with the tap dispatcher, the
+interface sounds and the screen fade. A gamepad drives the screen and the message box. It also
+writes the gamepad selection frame and the glyph templates (resources/INPUT). Run it after changing
+the layout; the results are committed.
 
     python3 tools/make_ui_scene.py
 """
 import json
 import os
+import struct
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "resources")
@@ -27,6 +31,10 @@ MATERIALS = {
     "Knob": ("MUI_Panel", "#E8B23A"),
     "Thumb": ("Transparent", "#FFFFFFA0"),
     "Drawer": ("MUI_Panel", "#3A2F55"),
+    "Fade": ("Transparent", "#00000000"),
+    "Nurse": ("MUI_Panel", "#D9A0A8"),
+    "Mechanic": ("MUI_Panel", "#8A6F45"),
+    "Pilot": ("MUI_Panel", "#5F7F9F"),
 }
 
 
@@ -36,6 +44,20 @@ def write(path, data):
     with open(full, "w") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+def write_png(path, w, h, pixel):
+    """An RGBA PNG; pixel(x, y) gives the texel (r, g, b, a) with y from the top."""
+    raw = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def mat(name):
@@ -62,15 +84,39 @@ def templates():
     for name, (shader, colour) in MATERIALS.items():
         write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})
 
-    # The UI camera: dispatcher and the interface sounds (numbers as tools/make_audio.py names them).
+    # The gamepad selection frame: a border 8 of 32 texels wide, sliced so that it keeps its width.
+    write_png("MUI/Textures/SelectionFrame.png", 32, 32,
+              lambda x, y: (255, 255, 255, 255 if min(x, y, 31 - x, 31 - y) < 8 else 0))
+    write("MUI/Materials/SelectionFrame.mat",
+          {"shader": "Transparent", "properties": {"_Color": "#FFC830FF", "_MainTex": "MUI/Textures/SelectionFrame"}})
+    write("INPUT/Selection.json", {
+        "name": "Selection",
+        "components": [{"type": "MeshFilter", "mesh": QUAD},
+                       {"type": "MeshRenderer", "materials": [mat("SelectionFrame")]},
+                       {"type": "MUI_setup_SliceCorners", "marginU": 0.25, "marginV": 0.25, "borderScale": 0.4}]})
+    # Controller glyphs: the placement gives them the glyph font and its material.
+    for name, size in (("GlyphText_UI", 0.06), ("GlyphText_Mission", 0.05)):
+        write("INPUT/%s.json" % name, {
+            "name": name,
+            "components": [{"type": "TextMesh", "text": "", "characterSize": size, "fontSize": 64,
+                            "anchor": 4, "alignment": 1, "color": "#FFFFFFFF"}]})
+
+    # The UI camera: dispatcher, the interface sounds (numbers as tools/make_audio.py names them) and
+    # the screen fade with its loading hint in front of everything.
     sounds = ["ui_press", "ui_back", "ui_mission_end", "ui_toggle", "ui_tick", "ui_typewriter"]
     write("MUI/UICamera.json", {
         "name": "UICamera", "tag": "MainCamera", "position": [0, 0, -10],
         "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5, "nearClipPlane": 0.1,
              "farClipPlane": 50, "clearFlags": 1, "backgroundColor": "#101820FF"},
-            {"type": "MUI_Input"}],
-        "children": [{
+            {"type": "MUI_Input"},
+            {"type": "Fade", "screen": "FadeScreen#MeshRenderer", "textM": "FadeHint#TextMesh",
+             "textS": "FadeHintShadow#TextMesh", "color": "#000000FF"}],
+        "children": [
+            quad("FadeScreen", "Fade", position=(0, 0, 1), scale=(40, 20, 1)),
+            text("FadeHintShadow", "", position=(0.03, -4.03, 0.995), size=0.04, color="#000000FF"),
+            text("FadeHint", "", position=(0, -4, 0.99), size=0.04, color="#E8E8E8FF"),
+            {
             "name": "MUI_Sound",
             "components": [{"type": "MUI_Sound", "soundParam": [
                 {"clip": "MUI/Sounds/" + s, "volume": 0.7 if s != "ui_typewriter" else 0.4, "pitch": 1} for s in sounds]}],
@@ -141,7 +187,8 @@ def combo_box():
                             "itemsList": "Drawer/Combo/List", "listBkg": "Drawer/Combo/List/Bkg",
                             "itemTemplate": "Drawer/Combo/List/Row", "secondItemMarker": "Drawer/Combo/List/Row2",
                             "materialOff": mat("Row"), "items": ["Europe", "Africa", "Pacific"],
-                            "selectedIndex": 0}],
+                            "selectedIndex": 0},
+                           {"type": "ControllerSelectable"}],
             "scale": [1, 1, 1],
             "children": [
                 text("Selected", "Europe", position=(0, 0, -0.05)),
@@ -179,7 +226,42 @@ def paged_text():
                                            "fontSize": 48, "anchor": 4, "alignment": 1, "color": "#FFFFFFFF"},
                                           collider(0.5, 0.4),
                                           {"type": "MUI_click_CallFunction", "objectToCall": "Drawer/Story",
-                                           "functionToCall": "Next"}])]}
+                                           "functionToCall": "Next"},
+                                          {"type": "ControllerSelectable"}])]}
+
+
+def message_box():
+    """The modal message box in front of the screen: portraits, a text that wraps to its area, and a
+    lower part with the buttons that moves down as the text grows. Active at load: it registers and
+    hides itself."""
+    def box_button(name, label, x, actions):
+        return {"template": "MUI/Button", "name": name, "position": [x, -3.2, -0.05],
+                "components": actions, "children": [text("Label", label)]}
+    hide = {"type": "MUI_click_ShowHideObjects", "objectToHide": ["."]}
+    return {"name": "MessageBox", "position": [0, 0, -3],
+            "components": [{"type": "MessageBox", "tm": "Text#TextMesh", "bkg": "Bkg", "anchorL": "AnchorL",
+                            "portraits": ["Portraits/Nurse", "Portraits/Mechanic", "Portraits/Default"],
+                            "buttons": ["Bkg/OK", "Bkg/Gold", "Bkg/Yes", "Bkg/No"]},
+                           {"type": "ControllerSelectionWindow"}],
+            "children": [
+                quad("Top", "Window", position=(0, 1.2, 0.05), scale=(9, 3.4, 1)),
+                {"name": "Portraits", "children": [
+                    quad("Nurse", "Nurse", position=(-3.5, 1.9, 0), scale=(1.4, 1.4, 1)),
+                    quad("Mechanic", "Mechanic", position=(-3.5, 1.9, 0), scale=(1.4, 1.4, 1)),
+                    quad("Default", "Pilot", position=(-3.5, 1.9, 0), scale=(1.4, 1.4, 1))]},
+                dict(text("Text", "", position=(-2.5, 2.6, -0.02), anchor=0, alignment=0),
+                     components=[{"type": "TextMesh", "text": "", "characterSize": 0.045, "fontSize": 48,
+                                  "anchor": 0, "alignment": 0, "color": "#FFFFFFFF"},
+                                 {"type": "MUI_setup_LineBreak", "wantedWidth": 6.6}]),
+                {"name": "AnchorL", "position": [4.1, 2.6, 0]},
+                # Its y is the lower part's place for a short text; 4.9 above it the text ends.
+                {"name": "Bkg", "position": [0, 2.0, 0], "children": [
+                    quad("Fill", "Window", position=(0, -1.6, 0.06), scale=(9, 5.0, 1)),
+                    box_button("OK", "OK", 0, [hide]),
+                    box_button("Gold", "Buy gold", 0, [hide]),
+                    box_button("Yes", "Yes", -1.6, [{"type": "MUI_click_CallFunction", "objectToCall": ".",
+                                                     "functionToCall": "Yes"}, hide]),
+                    box_button("No", "No", 1.6, [hide])]}]}
 
 
 def scene():
@@ -232,12 +314,19 @@ def scene():
          "components": [{"type": "MUI_CheckboxOn", "stateNum": 7, "invert": True, "materialOff": mat("CheckOff")}]},
         text("VibrationOffLabel", "off", position=(2.5, 0.9, 0), anchor=3, alignment=0),
         text("SwitchLabel", "Map view", position=(-3.4, -0.3, 0), anchor=3, alignment=0),
-        {"template": "MUI/SlideSwitch", "name": "MapSwitch", "position": [1.2, -0.3, 0]},
+        {"template": "MUI/SlideSwitch", "name": "MapSwitch", "position": [1.2, -0.3, 0],
+         "components": [{"type": "ControllerSelectable"}]},
         button("OkButton", "OK", (-1.6, -1.8, 0)),
         button("BackButton", "Back", (1.6, -1.8, 0), extra=[{"type": "MUI_backButton", "soundNum": 1}]),
+        button("MessageButton", "Message", (-1.6, -3.0, 0), extra=[{"type": "ShowMessageBox", "text": "tUiTestMessage"}]),
+        button("FlyButton", "Fly", (1.6, -3.0, 0),
+               extra=[{"type": "MUI_click_LoadScene_Fade", "sceneName": "menu", "fadeTime": 1}]),
     ]}
 
-    screen = {"name": "Screen", "children": [
+    # The gamepad starts on the OK button.
+    screen = {"name": "Screen",
+              "components": [{"type": "ControllerSelectionWindow", "defaultFirstSelected": "Right/OkButton"}],
+              "children": [
         quad("Window", "Window", position=(-4.3, 0, 2), scale=(8.0, 9.6, 1)),
         text("Title", "Settings", position=(-4.3, 4.25, 1), size=0.06),
         lst,
@@ -249,7 +338,7 @@ def scene():
             text("Label", "More options are open", position=(0, 0.55, -0.05)),
             name_field(), combo_box(), paged_text()]},
     ]}
-    write("scenes/ui_test.json", {"objects": [{"template": "MUI/UICamera"}, screen]})
+    write("scenes/ui_test.json", {"objects": [{"template": "MUI/UICamera"}, screen, message_box()]})
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "engine/scene/Reflect.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "menus/BaseMenu.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 #include "world/ColorSetup.h"
 
 ZEL_REGISTER(MessageBox) {
@@ -90,6 +91,10 @@ void MessageBox::ShowP(const std::string& text, const std::string& voiceOver, in
     if (!voiceOver.empty()) {
         if (ContainsTutorial(voiceOver)) Radio::MessageT(voiceOver);
         else Radio::MessageBase(voiceOver);
+    }
+    if (auto* w = GetComponent<ControllerSelectionWindow>()) {
+        eng::GameObject* yesButton = buttons.size() > buttonYes ? buttons[buttonYes].get() : nullptr;
+        w->SelectObject(question ? yesButton : nullptr);
     }
 }
 
