@@ -2,6 +2,7 @@
 
 #include "combat/damage/Hull.h"
 #include "core/math/MathHelper.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "flight/aircraft/PlaneBody.h"
@@ -10,6 +11,8 @@ ZEL_REGISTER(PlaneSteering) {
     r.Field("missileViewButtons", &PlaneSteering::missileViewButtons);
     r.Field("missileViewOffButton", &PlaneSteering::missileViewOffButton);
     r.Field("ingameUI", &PlaneSteering::ingameUI);
+    r.Field("matPlaneHPFighter", &PlaneSteering::matPlaneHPFighter);
+    r.Field("matPlaneHPAttackAircraft", &PlaneSteering::matPlaneHPAttackAircraft);
 }
 
 eng::GameObject* PlaneSteering::missileViewButton() const {

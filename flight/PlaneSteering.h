@@ -1,6 +1,7 @@
 // The player's steering of the running mission: the flown aircraft with its hull, the nose-line
 // test and the crash flag that the aircraft body reports.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -8,7 +9,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Material;
+}  // namespace eng
 class Hull;
 class PlaneBody;
 
@@ -52,6 +54,8 @@ public:
     bool inputFromController = false;
     /// The in-flight HUD's root.
     eng::Handle<eng::GameObject> ingameUI;
+    /// Health-bar materials for fighters and for other aircraft.
+    std::shared_ptr<eng::Material> matPlaneHPFighter, matPlaneHPAttackAircraft;
     /// Smoothed pitch input of the bomb view.
     static inline float bombViewY = 0;
     /// The gun aim target.
