@@ -31,6 +31,10 @@
 #include "missions/MissionGenerator.h"
 #include "world/roads/RoadManager.h"
 #include "world/town/TownGenerator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "flight/PlaneCamera.h"
+#include "world/preview/WorldPreview.h"
 
 using namespace eng;
 
@@ -99,13 +103,26 @@ namespace {
 
 const char* kGroup[] = {"Ef__Spitfire", "Ef__Hurricane", "Gf__BF109_E4", "Gs__FW_190"};
 
-void BuildLocation() {
+void BuildLocation(bool drawn = false) {
     Log::SetEcho(false);
     EngineOptions o;
     o.headless = true;
     o.fixedFrameLength = 1.0f / 60.0f;
     Engine::Init(o);
     Resources::SetRoot(ZEL_RESOURCE_DIR);
+    if (drawn) {
+        // A flight camera over the town under a clear midday sky, looking down across it.
+        RenderSystem::Init(RenderMode::Offscreen, 1280, 720);
+        WorldPreview::PlainWeather(GameObject::Create("Sun"));
+        GameObject* eye = GameObject::Create("Flight Camera");
+        eye->transform()->SetPosition({0, 420, -1400});
+        eye->transform()->SetEulerAngles({16, 0, 0});
+        auto* cam = eye->AddComponent<Camera>();
+        cam->nearClipPlane = 2;
+        cam->farClipPlane = 20000;
+        cam->backgroundColor = Color(0.62f, 0.74f, 0.9f, 1);
+        PlaneCamera::t = Handle<Transform>(eye->transform());
+    }
     GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
     MissionGenerator::hType = eTerrainH::hills;
     MissionGenerator::townType = 105;
@@ -160,6 +177,7 @@ void End() {
     RoadManager::roads = {};
     TownGenerator::area = Vector4(20000, 20000, 20000, 20000);
     Engine::Shutdown();
+    if (RenderSystem::hasGL()) RenderSystem::Shutdown();
 }
 
 void BM_RangeFrameFullLoad(benchmark::State& state) {
@@ -193,6 +211,31 @@ void BM_RangeFrameEmptyLocation(benchmark::State& state) {
     End();
 }
 BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The range drawn offscreen at 1280 x 720 (software GL here) from a camera over the town, with the
+// aircraft and targets in view; frames per second and draw calls per frame. The baseline draws
+// every renderer on its own, as the renderer did before it instanced repeated meshes.
+void RangeDrawn(benchmark::State& state, bool instancing) {
+    BuildLocation(true);
+    if (!RenderSystem::hasGL()) {
+        state.SkipWithError("no offscreen OpenGL");
+        End();
+        return;
+    }
+    FillRange(state);
+    GLBackend::instancing = instancing;
+    Engine::RunFrame();
+    for (auto _ : state) Engine::RunFrame();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
+    state.counters["instanced"] = RenderSystem::stats().instances;
+    GLBackend::instancing = true;
+    End();
+}
+void BM_RangeDrawnOverTheTown(benchmark::State& state) { RangeDrawn(state, true); }
+void BM_RangeDrawnOverTheTownOneDrawEach(benchmark::State& state) { RangeDrawn(state, false); }
+BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 
