@@ -173,3 +173,60 @@ TEST_F(AIPilotAirplaneTest, EscapeJinksEndInFlyAheadAndDronesAreNotPursued) {
     EXPECT_FALSE(p->CheckContinueAttackTarget());
     EXPECT_FLOAT_EQ(p->findTargetTime, Time::time() + 3);
 }
+
+TEST_F(AIPilotAirplaneTest, ADamagedWingmanIsSentHomeUnlessFlownOrAKamikaze) {
+    struct Case {
+        bool playerTeam, flown, kamikaze;
+        int hp;
+        bool home;
+    };
+    const std::vector<Case> cases = {
+        {true, false, false, 20, true},   // damage 0.8
+        {true, false, false, 25, false},  // exactly 0.75 is not above it
+        {false, false, false, 10, false}, // an enemy never goes home
+        {true, true, false, 10, false},   // the player flies it
+        {true, false, true, 10, false},   // a kamikaze goes on
+    };
+    for (const Case& c : cases) {
+        AIPilotAirplane* p = Fighter("wingman", {0, 600, 0}, eParty::friend_, 0);
+        if (c.playerTeam) p->SetPlayerTeam();
+        p->plane->kamikaze = c.kamikaze;
+        steering->plane = Handle<PlaneBody>(c.flown ? p->plane.get() : nullptr);
+        p->hull->HP = c.hp;
+        p->WasHit();
+        EXPECT_EQ(p->IsFlyHome(), c.home) << "hp " << c.hp << " team " << c.playerTeam << " flown " << c.flown;
+        EXPECT_EQ(p->hull->immune, c.home);
+        steering->plane = {};
+        Object::DestroyImmediate(p->gameObject());
+    }
+}
+
+TEST_F(AIPilotAirplaneTest, BombingErrorShrinksWithTheBombardiersSkill) {
+    Target("depot", {0, 5, 0}, eParty::friend_, eHull::building, 5000);
+    for (int level : {6, 3}) {
+        for (int i = 0; i < 20; ++i) {
+            AIPilotAirplane* p = Fighter("bomber", {0, 500, -1500}, eParty::enemy, 0);
+            p->level_bombardier = level;
+            Bombs(p, 2);
+            p->findTargetTime = 0;
+            ASSERT_TRUE(p->CheckFindTarget());
+            EXPECT_TRUE(p->groundGravityBombAttack);
+            const float r = 120.0f - 20.0f * static_cast<float>(level);
+            EXPECT_LE(std::fabs(p->targetPosError.x), r);
+            EXPECT_LE(std::fabs(p->targetPosError.z), r);
+            EXPECT_EQ(p->targetPosError.y, 0);
+            if (level == 6) {
+                EXPECT_EQ(p->targetPosError, Vector3::zero);
+            }
+            Object::DestroyImmediate(p->gameObject());
+        }
+    }
+}
+
+TEST_F(AIPilotAirplaneTest, ThePlayerMayTakeOverOnlyNearTheBattle) {
+    AIPilotAirplane* p = Fighter("wingman", {0, 600, 5200}, eParty::friend_, 0);
+    EXPECT_TRUE(p->CanBePlayedByPlayer(true));
+    p->transform()->SetPosition({0, 600, 5300});
+    EXPECT_FALSE(p->CanBePlayedByPlayer(true));
+    EXPECT_TRUE(p->CanBePlayedByPlayer(false));
+}
