@@ -69,6 +69,7 @@ TEST_F(AIPilotHelicopterTest, AttacksWithinRangeAndBreaksOffClose) {
     Cannon* gun = h->GetActiveCannon();
     ASSERT_NE(gun, nullptr);
     ASSERT_TRUE(RunUntil(3, [&] { return h->target.get() == truck; }));
+    EXPECT_FALSE(h->isGroundAhead) << "over open ground its own hull does not block the probe";
     EXPECT_STREQ(h->state.name, "State_AttackTarget");
     int shotsFar = 0, shotsNear = 0, last = gun->shots;
     bool broke = false;
