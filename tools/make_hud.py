@@ -7,8 +7,8 @@ Drawn here with the standard library only; the results are committed and the bui
 
     python3 tools/make_hud.py
 
-Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (Textures/*.png,
-Materials/*.mat).
+Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (FlightHud.json, the HUD
+pieces a flight scene includes, Textures/*.png, Materials/*.mat).
 """
 import json
 import math
@@ -131,6 +131,96 @@ def quad(name, mat, scale, active=True):
                            {"type": "MeshRenderer", "materials": ["HUD/Materials/" + mat]}]}
 
 
+MUI_LAYER = 12
+
+
+def tape():
+    """The compass tape: a tick every 10 degrees, wider ones at the four cardinal points. The ticks
+    run the texture's full height, so the gauge can sample a thin band of it without blurring."""
+    def pixel(x, y):
+        u = (x + 1) / 2 * 36
+        k = round(u)
+        return (1, 1, 1, 1) if abs(u - k) < (0.3 if k % 9 == 0 else 0.12) else (1, 1, 1, 0)
+    png(os.path.join(HUD, "Textures", "compass_tape.png"), 256, pixel)
+
+
+def stick():
+    png(os.path.join(HUD, "Textures", "stick_ring.png"), 128, shape(ring(0.9, 0.06)))
+    png(os.path.join(HUD, "Textures", "stick_knob.png"), 128, lambda x, y: (1, 1, 1, 0.8 if math.hypot(x, y) < 0.9 else 0))
+    png(os.path.join(HUD, "Textures", "white.png"), 16, lambda x, y: (1, 1, 1, 1))
+
+
+def node(name, position=(0, 0, 0), components=(), children=(), active=True, scale=None, rotation=None, layer=MUI_LAYER):
+    n = {"name": name, "layer": layer, "active": active, "position": list(position),
+         "components": list(components), "children": list(children)}
+    if scale is not None:
+        n["scale"] = list(scale)
+    if rotation is not None:
+        n["rotation"] = list(rotation)
+    return n
+
+
+def panel(name, mat, position, scale, active=True, layer=MUI_LAYER):
+    return node(name, position, [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                 {"type": "MeshRenderer", "materials": ["HUD/Materials/" + mat]}],
+                active=active, scale=scale, layer=layer)
+
+
+def text(name, value, position, size, anchor=4, color="#FFFFFFFF"):
+    return node(name, position, [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
+                                  "anchor": anchor, "alignment": 1, "color": color}])
+
+
+def flight_hud():
+    """The HUD pieces of a flight scene: the camera rig, the overlay camera, banner, compass, stick,
+    lock and aim markers, the edge arrow, the marker switch and the speed streaks."""
+    write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
+        "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [0.25, 0.07, 0, 0.5], "_Color": "#B8FFC0E0"}})
+    material("StickRing", "stick_ring", "#FFFFFF90")
+    material("StickKnob", "stick_knob", "#FFFFFFA0")
+    material("BannerBkg", "white", "#0A141CB0")
+    write_json(os.path.join(HUD, "Materials", "Streaks.mat"), {"shader": "SpeedStreaks", "properties": {
+        "_Color": "#FFFFFF60"}})
+    rig = node("FlightCamera", (0, 0, 0), [{"type": "PlaneCamera"}],
+               [node("Lens", components=[{"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.5,
+                                          "farClipPlane": 20000, "clearFlags": 1, "backgroundColor": "#8FB4D8FF",
+                                          "cullingMask": ~(1 << MUI_LAYER), "depth": 0}],
+                     layer=0)], layer=0)
+    overlay = node("HudCamera", (0, 0, -10), [{"type": "Camera", "orthographic": True, "orthographicSize": 5,
+                                               "nearClipPlane": 0.1, "farClipPlane": 50, "clearFlags": 2,
+                                               "cullingMask": 1 << MUI_LAYER, "depth": 10}])
+    banner = node("Banner", (0, 4.3, 0), [{"type": "Message", "text": "Banner/Text#TextMesh", "bkg": "Banner/Bkg"}],
+                  [text("Text", "", (0, 0, -0.01), 0.05), panel("Bkg", "BannerBkg", (0, 0, 0), (1, 1, 1))])
+    compass = node("Compass", (0, -4.5, 0), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                              {"type": "MeshRenderer", "materials": ["HUD/Materials/Compass"]},
+                                              {"type": "CompassGauge", "rend": "Compass#MeshRenderer"}],
+                   scale=(4, 0.5, 1))
+    stick_root = node("VirtualJoystick", (0, 0, 0),
+                      [{"type": "VirtualJoystick", "pivot": "VirtualJoystick/Pivot",
+                        "bkg": "VirtualJoystick/Pivot/Ring", "stick": "VirtualJoystick/Pivot/Knob"}],
+                      [node("Pivot", (3, -1, 0), active=False,
+                            children=[panel("Ring", "StickRing", (0, 0, 0), (2, 2, 1)),
+                                      panel("Knob", "StickKnob", (0, 0, -0.01), (0.6, 0.6, 1))])])
+    arrows = node("RadarArrows", (0, 0, 0), [{"type": "RadarArrows", "arrow": "RadarArrows/Arrow"}],
+                  [panel("Arrow", "Arrow", (4.6, 0, 0), (0.6, 0.6, 1), active=False)])
+    arrows["children"][0]["rotation"] = [0, 0, 90]  # the graphic points up; the arrow at angle 0 points right
+    lock = node("RocketLock", (0, 0, 0), [{"type": "CrosshairAimRocket", "targetAA": "RocketLock/AA",
+                                            "targetAA_closeRange": "RocketLock/AAClose",
+                                            "targetGround": "RocketLock/Ground", "targetShip": "RocketLock/Ship"}],
+                [panel("AA", "LockAir", (0, 0, 0), (4, 4, 1), False, 0),
+                 panel("AAClose", "LockAirClose", (0, 0, 0), (2.5, 2.5, 1), False, 0),
+                 panel("Ground", "LockGround", (0, 0, 0), (4, 4, 1), False, 0),
+                 panel("Ship", "LockShip", (0, 0, 0), (4, 4, 1), False, 0)], layer=0)
+    aim = node("AimMarker", (0, 0, 0), [{"type": "CrosshairAim"}], [panel("Marker", "Aim", (0, 0, 0), (3, 3, 1), True, 0)],
+               layer=0)
+    streaks = node("SpeedStreaks", (0, 0, 0), [{"type": "MeshFilter"},
+                                               {"type": "MeshRenderer", "materials": ["HUD/Materials/Streaks"]},
+                                               {"type": "Speed"}], layer=0)
+    write_json(os.path.join(HUD, "FlightHud.json"), node("FlightHud", components=[{"type": "Radar", "on": True}],
+                                                        children=[rig, overlay, banner, compass, stick_root, arrows,
+                                                                  lock, aim, streaks], layer=0))
+
+
 def templates():
     green = "#7CFF8CE0"
     material("SightGun", "sight_gun", green)
@@ -143,13 +233,13 @@ def templates():
     material("LockShip", "lock_ship", "#FF8020FF")
     material("Aim", "aim", "#FFE060E0")
     material("Arrow", "arrow", "#FF6050E0")
-    # Root scale 10: the gun sight is 12 m wide 200 m ahead; the bomb sights 2 m wide 30 m ahead
+    # Root scale 10: the gun sight is 20 m wide 200 m ahead; the bomb sights 2 m wide 30 m ahead
     # (the camera keeps the root at 10 in bomb view).
     write_json(os.path.join(RES, "Crosshair.json"), {
         "name": "Crosshair",
         "scale": [10, 10, 10],
         "components": [{"type": "Crosshair", "crosshairs": ["BombSight", "GunSight", "GlideSight"]}],
-        "children": [quad("BombSight", "SightBomb", 0.2, False), quad("GunSight", "SightGun", 1.2),
+        "children": [quad("BombSight", "SightBomb", 0.2, False), quad("GunSight", "SightGun", 2.0),
                      quad("GlideSight", "SightGlide", 0.2, False)]})
     write_json(os.path.join(RES, "RadarSymbol.json"), {
         "name": "RadarSymbol",
@@ -163,4 +253,7 @@ if __name__ == "__main__":
     sights()
     radar_atlas()
     markers()
+    tape()
+    stick()
     templates()
+    flight_hud()

@@ -1,5 +1,5 @@
 // The in-flight HUD's built-in resources: the sight with its three graphics in the order bomb, gun,
-// gliding bomb, the unit marker with its atlas material, every HUD material's shader and texture,
+// gliding bomb, the unit marker with its atlas material, every HUD material's shader and textures,
 // and an English text for every key the HUD shows.
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ TEST_F(HudContent, EveryHudMaterialHasItsShaderAndTexture) {
         auto m = Resources::Load<Material>(rel);
         ASSERT_NE(m, nullptr) << rel;
         EXPECT_NE(m->shader(), nullptr) << rel;
-        EXPECT_NE(m->mainTexture(), nullptr) << rel;
+        for (const char* tex : {"_MainTex", "_MaskTex"})
+            if (m->HasProperty(tex)) EXPECT_NE(m->GetTexture(tex), nullptr) << rel << " " << tex;
         ++count;
     }
     EXPECT_GE(count, 10);
