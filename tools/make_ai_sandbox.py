@@ -12,6 +12,10 @@ so the scene is the same on every run of this tool; the results are committed.
 import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_vehicles_naval import sandbox_sea_tracks, sandbox_units  # noqa: E402  (convoy, train, ships)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "scenes", "ai_sandbox.json")
@@ -71,12 +75,15 @@ def main():
     targets = [ground_target(rnd, name, party, kind, i, centre, size, hp)
                for (name, party, kind, count, centre, size, hp) in GROUND_TARGETS for i in range(count)]
     units = [air_unit(rnd, *u) for u in AIR_UNITS]
+    # A convoy and a train on the roads, an enemy formation and friendly boats on the river.
+    forces = [air_unit(rnd, *u) for u in sandbox_units()]
     scene = {"objects": [
         {"name": "Masks", "components": [{"type": "InitiateLayerMasks"}]},
         {"name": "Location", "template": "MISSIONS/LOCATION_0"},
         {"name": "Ground targets", "children": targets},
+        {"name": "Sea tracks", "children": sandbox_sea_tracks()},
         {"name": "Sandbox", "components": [{"type": "AISandbox", "seed": SEED, "followSeconds": 20}],
-         "children": units},
+         "children": units + forces},
     ]}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1)

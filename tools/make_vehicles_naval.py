@@ -367,6 +367,93 @@ def formations():
             "colorOverLifetimeStart": [0.12, 0.12, 0.12, 0.7], "colorOverLifetimeEnd": [0.3, 0.3, 0.3, 0]}]}]})
 
 
+# --- location content: sea tracks and base placeholders -------------------------------------------------
+
+def _loop_on_water(is_water, to_uv, centre, radius, squash, n=10, margin=40):
+    """Points of an oval loop round `centre` when it and a margin around it lie on water, else None."""
+    cx, cz = centre
+    pts = [(cx + radius * math.cos(2 * math.pi * i / n), cz + radius * squash * math.sin(2 * math.pi * i / n))
+           for i in range(n)]
+    for i in range(n):
+        (x0, z0), (x1, z1) = pts[i], pts[(i + 1) % n]
+        for t in (0, 0.25, 0.5, 0.75):
+            x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
+            if not all(is_water(*to_uv(x + dx, z + dz)) for dx in (-margin, 0, margin) for dz in (-margin, 0, margin)):
+                return None
+    return pts
+
+
+def _sea_track(name, is_water, to_uv, rng, near, reach, flags):
+    """A loop of points on water near `near` (its object at the loop's centre, which lies within
+    `reach` of `near`), the widest that fits."""
+    # Narrow water (rivers, canals) takes a long thin loop along it.
+    for radius, margin in ((900, 40), (700, 40), (500, 40), (350, 40), (250, 40), (160, 40), (110, 40), (55, 25)):
+        for _ in range(300):
+            c = (near[0] + rng.uniform(-reach, reach), near[1] + rng.uniform(-reach, reach))
+            if math.hypot(c[0] - near[0], c[1] - near[1]) > reach:
+                continue
+            for squash in (1.0, 0.6, 2.5, 5.0, 15.0):
+                pts = _loop_on_water(is_water, to_uv, c, radius, squash, margin=margin)
+                if pts:
+                    cx, cz = round(c[0]), round(c[1])
+                    kids = [{"name": "P%d" % i, "position": [round(x - cx, 1), 0, round(z - cz, 1)]}
+                            for i, (x, z) in enumerate(pts)]
+                    comp = dict({"type": "TrackBoat", "point": ["%s/P%d" % (name, i) for i in range(len(pts))]}, **flags)
+                    return {"name": name, "position": [cx, 0, cz], "components": [comp], "children": kids}
+    return None
+
+
+def sea_tracks(is_water, to_uv, seed):
+    """The sea tracks of a water location: the enemy's near its ship spawn areas, the player's side's near
+    theirs, and a common one whose centre lies within 1400 m of the origin, where boats sail; a track
+    that finds no water big enough is left out (the formations then use the ring track)."""
+    rng = random.Random(seed)
+    out = []
+    for name, near, reach, flags in (("SeaTrack_enemy", (300, 1800), 1500, {"enemyShip": True}),
+                                     ("SeaTrack_our", (0, -1600), 1500, {"ourShip": True}),
+                                     ("SeaTrack_common", (0, 0), 1400, {})):
+        t = _sea_track(name, is_water, to_uv, rng, near, reach, flags)
+        if t:
+            out.append(t)
+    return out
+
+
+# --- the AI sandbox: a convoy, a train and a ship formation ----------------------------------------------
+
+FRIEND, ENEMY = 1, 2
+
+
+def _first_location_water(u, v):
+    """The river of the first location (tools/make_world2_content.py), in heightmap coordinates."""
+    return abs(u - (0.56 + 0.02 * math.sin(v * 9))) < 0.012
+
+
+def _uv(x, z):
+    return 0.5 + x / 16000.0, 0.5 + z / 16000.0
+
+
+def sandbox_sea_tracks():
+    """Sea tracks along the first location's river: the enemy formation's and a common one for boats."""
+    return [t for t in sea_tracks(_first_location_water, _uv, 4114) if t["name"] != "SeaTrack_our"]
+
+
+def sandbox_units():
+    """Units for the sandbox's lists, as (name, template, party, count, start (x, y, z), yaw, spacing):
+    a convoy of trucks and a train on the roads, enemy warships that form their formation on the river track, and
+    friendly patrol boats on the common one."""
+    tracks = {t["name"]: t["position"] for t in sandbox_sea_tracks()}
+    enemy = tracks.get("SeaTrack_enemy", [960, 0, 1500])
+    common = tracks.get("SeaTrack_common", [960, 0, -800])
+    return [
+        # The trucks themselves: a convoy set-up looks for its road at once, before the roads are built.
+        ("Enemy convoy", "VEHICLES/Truck_ammo", ENEMY, 5, (400, 0, 1800), 90, 25),
+        ("Enemy train", "VEHICLES/Train_mixed", ENEMY, 1, (-2200, 0, -500), 0, 0),
+        ("Enemy warships", "SHIPS/Destroyer", ENEMY, 2, (enemy[0], 0, enemy[2]), 0, 60),
+        ("Enemy cruiser", "SHIPS/Cruiser", ENEMY, 1, (enemy[0], 0, enemy[2]), 0, 0),
+        ("Friendly patrol boats", "SHIPS/Boat", FRIEND, 2, (common[0], 0, common[2]), 0, 40),
+    ]
+
+
 # --- ship names -----------------------------------------------------------------------------------------
 
 # Word lists, numbered in file order; the header of each list but the last holds the name patterns.

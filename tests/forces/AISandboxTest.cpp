@@ -24,7 +24,14 @@
 #include "flight/aircraft/PlaneBody.h"
 #include "forces/pilots/AIPilotAirplane.h"
 #include "forces/pilots/AIPilotHelicopter.h"
+#include "forces/naval/Ship.h"
+#include "forces/naval/ShipFormation.h"
+#include "forces/naval/TrackBoat.h"
+#include "forces/naval/TrackVehicleBoat.h"
 #include "forces/pilots/AISandbox.h"
+#include "forces/vehicles/RoadVehicle.h"
+#include "forces/vehicles/Train.h"
+#include "forces/vehicles/TrainSetup.h"
 #include "missions/Mission.h"
 
 using namespace eng;
@@ -68,6 +75,8 @@ TEST_F(AISandboxTest, EveryUnitIsAnAircraftWithItsPilot) {
             const auto& c = u["components"][0];
             ASSERT_EQ(c["type"], "AISandboxUnit");
             const std::string path = c["template"];
+            // The convoy, train, ships and boats are checked by the vehicles and naval tests.
+            if (path.rfind("PLANES/", 0) != 0) continue;
             auto tpl = Template::Load(path);
             ASSERT_NE(tpl, nullptr) << path;
             GameObject* go = tpl->Instantiate();
@@ -116,4 +125,45 @@ TEST_F(AISandboxTest, AHeadlessRunFightsOnBothSides) {
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_TRUE(Mission::on);
     EXPECT_GE(Player::finishedMissions, 1) << "bombers carry their bombs";
+}
+
+// The ground and sea forces: trucks and a train drive the roads, the enemy warships form their
+// formation on the river track and sail it, and the friendly boats circle the common track.
+TEST_F(AISandboxTest, AConvoyATrainAndAShipFormationSetOut) {
+    LogCapture log;
+    SceneManager::LoadScene("ai_sandbox");
+    const auto seconds = [](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            Engine::RunFrame();
+            PhysicsWorld::Instance().WaitForJobs();
+        }
+    };
+    seconds(1);
+    EXPECT_EQ(TrainSetup::maxCars, 5);
+    const ShipFormation* f = ShipFormation::instanceEnemy.get();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->track);
+    EXPECT_TRUE(f->track->enemyShip) << "the river track, not the ring";
+    EXPECT_EQ(f->shipsNum, 3);
+    for (TrackVehicleBoat* b : GameObject::FindObjectsOfType<TrackVehicleBoat>()) EXPECT_TRUE(b->node.valid);
+
+    std::vector<std::pair<Handle<Transform>, Vector3>> start;
+    for (RoadVehicle* v : GameObject::FindObjectsOfType<RoadVehicle>()) start.emplace_back(v->transform(), Vector3());
+    for (Train* t : GameObject::FindObjectsOfType<Train>())
+        if (t->locomotive) start.emplace_back(t->transform(), Vector3());
+    for (Ship* s : GameObject::FindObjectsOfType<Ship>()) start.emplace_back(s->transform(), Vector3());
+    ASSERT_EQ(start.size(), 5u + 1u + 3u + 2u);
+    seconds(1);
+    for (auto& [t, p] : start) p = t->position();
+    seconds(10);
+    // Units the aircraft destroy meanwhile are left out; every other one is under way.
+    int moved = 0, alive = 0;
+    for (auto& [t, p] : start) {
+        if (!t) continue;
+        ++alive;
+        if (Vector3::Distance(t->position(), p) > 30) ++moved;
+    }
+    EXPECT_GE(alive, 8);
+    EXPECT_EQ(moved, alive);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
