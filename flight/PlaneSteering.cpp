@@ -1,11 +1,13 @@
 #include "flight/PlaneSteering.h"
 
 #include "combat/damage/Hull.h"
+#include "combat/guns/Cannon.h"
 #include "core/math/MathHelper.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "flight/aircraft/PlaneBody.h"
+#include "forces/ground/CannonAI.h"
 
 ZEL_REGISTER(PlaneSteering) {
     r.Field("missileViewButtons", &PlaneSteering::missileViewButtons);
@@ -46,6 +48,15 @@ eng::Vector2 PlaneSteering::GetBackCannonJoystick() {
 PlaneBody* PlaneSteering::GetPlane() {
     PlaneSteering* s = instance.get();
     return s ? s->plane.get() : nullptr;
+}
+
+bool PlaneSteering::IsAICannonControlledByPlayer(const CannonAI* c) {
+    PlaneBody* p = GetPlane();
+    if (!c || !p || !IsInBackCannonsMode()) return false;
+    const Cannon* gun = c->cannon.get();
+    for (const auto& b : p->backCannons)
+        if (gun && b.get() == gun) return true;
+    return false;
 }
 
 Hull* PlaneSteering::GetHull() {

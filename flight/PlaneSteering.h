@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class Material;
 }  // namespace eng
+class CannonAI;
 class Hull;
 class PlaneBody;
 
@@ -32,6 +33,8 @@ public:
     static Hull* GetHull();
     /// Whether the flown aircraft's nose line passes within about 14° of a live target, ahead or behind.
     static bool IsInCircle(Hull* target);
+    /// Whether the player fires the flown aircraft's rear guns and `c` drives one of them.
+    static bool IsAICannonControlledByPlayer(const CannonAI* c);
     /// Sets the crash flag; nothing without a steering component.
     static void OnPlaneCrashedGroundOrHull();
     /// Takes `p` over as the flown aircraft, telling the old and the new one.

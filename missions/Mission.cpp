@@ -5,6 +5,7 @@
 #include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Reflect.h"
+#include "forces/ground/CannonAI.h"
 #include "forces/vehicles/MissionCounters.h"
 
 ZEL_REGISTER(Mission) {
@@ -15,6 +16,8 @@ ZEL_REGISTER(Mission) {
 void Mission::Awake() {
     instance = eng::Handle<Mission>(this);
     startTime = eng::Time::time();
+    // The flak clock and hit distance belong to one mission's weather and clock.
+    CannonAI::ResetStatics();
     PhysicsAsync::Initialize();
     // Convoy, train and factory targets are counted afresh in every mission.
     MissionCounters::ResetForMission();
