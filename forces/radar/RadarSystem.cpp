@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "flight/PlaneSteering.h"
 #include "forces/radar/RadarReceiver.h"
 #include "forces/radar/RadarUnit.h"
 
@@ -53,10 +52,10 @@ float FlatSqr(const Vector3& a, const Vector3& b) {
 
 bool Usable(Hull* h) { return h && h->gameObject() && h->gameObject()->activeInHierarchy(); }
 
-// The developer tools may hide the player's aircraft from everyone.
+// The developer tools may hide aircraft from everyone.
 bool HiddenByTools(Hull* h) {
     TestingHelper* t = TestingHelper::instance;
-    return t && t->IsCurrentPlaneHidden() && h == PlaneSteering::GetHull();
+    return t && t->IsPlaneHidden(h->GetPlane());
 }
 }  // namespace
 
