@@ -17,6 +17,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "flight/PlaneSteering.h"
+#include "forces/pilots/GunSpread.h"
 #include "menus/BaseMenu.h"
 #include "missions/Mission.h"
 #include "world/sky/Weather.h"
@@ -47,20 +48,11 @@ ZEL_REGISTER(CannonAI) {
 void CannonAI::ResetStatics() {
     flakHitDist = 150;
     lastFlakTime = 0;
-    rndIndex = 0;
-    spreadMade_ = false;
 }
 
-Vector3 CannonAI::GetSpread() {
-    if (!spreadMade_) {
-        for (Vector3& v : rnd) v = Random::insideUnitSphere();
-        spreadMade_ = true;
-    }
-    rndIndex = (rndIndex + 1) % kSpreadSize;
-    return rnd[static_cast<size_t>(rndIndex)];
-}
+Vector3 CannonAI::GetSpread() { return GunSpread::Get(); }
 
-Vector3 CannonAI::GetSpread(float distance, float spreadAt400m) { return GetSpread() * (distance / 400 * spreadAt400m); }
+Vector3 CannonAI::GetSpread(float distance, float spreadAt400m) { return GunSpread::Get(distance, spreadAt400m); }
 
 void CannonAI::Awake() {
     hull = Hull::Get(transform());

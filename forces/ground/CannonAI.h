@@ -2,7 +2,6 @@
 // finds a target or takes one from its side's radar network, turns turret and barrel toward it at a
 // limited rate, fires when the barrel points close enough, and sets off flak bursts near high aircraft.
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "engine/math/Quaternion.h"
@@ -19,8 +18,6 @@ class Hull;
 class CannonAI : public eng::Component {
     ZEL_COMPONENT(CannonAI, eng::Component)
 public:
-    static constexpr int kSpreadSize = 32;
-
     /// Turns about its vertical axis; the own transform when unset.
     eng::Handle<eng::Transform> turret;
     /// Elevates; the gun's muzzles are put under it.
@@ -60,11 +57,10 @@ public:
     /// Shared by every flak gun: the burst distance that still hurts, and the next burst's time.
     static inline int32_t flakHitDist = 150;
     static inline float lastFlakTime = 0;
-    static inline std::array<eng::Vector3, kSpreadSize> rnd{};
-    static inline int32_t rndIndex = 0;
 
     void SetTarget(Hull* h);
-    /// The next vector of the shared spread table, scaled so that `spreadAt400m` is the radius at 400 m.
+    /// The next vector of the spread table shared with the helicopter gunners, scaled so that
+    /// `spreadAt400m` is the radius at 400 m.
     static eng::Vector3 GetSpread(float distance, float spreadAt400m);
     static eng::Vector3 GetSpread();
     static float ClampAngle(float a) { return a > 180 ? a - 360 : a; }
@@ -84,5 +80,4 @@ private:
     void AttackTarget();
     void Flak();
     bool PlayerFiresIt() const;
-    static inline bool spreadMade_ = false;
 };

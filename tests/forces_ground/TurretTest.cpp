@@ -5,6 +5,8 @@
 #include "GroundTestSupport.h"
 #include "engine/base/Time.h"
 #include "engine/math/Mathf.h"
+#include "flight/PlaneSteering.h"
+#include "forces/pilots/GunSpread.h"
 #include "world/sky/Weather.h"
 
 using namespace eng;
@@ -211,17 +213,34 @@ TEST_F(GroundTest, FlakBurstsHurtOnlyWithinTheHitDistance) {
     }
 }
 
-TEST_F(GroundTest, SpreadTableCyclesThroughThirtyTwoPointsInsideTheBall) {
+TEST_F(GroundTest, TurretsAndHelicoptersShareOneSpreadTableOfThirtyTwoPoints) {
     std::vector<Vector3> first;
-    for (int i = 0; i < CannonAI::kSpreadSize; ++i) {
+    for (int i = 0; i < 32; ++i) {
         first.push_back(CannonAI::GetSpread());
         EXPECT_LE(first.back().magnitude(), 1.0001f);
     }
-    for (int i = 0; i < CannonAI::kSpreadSize; ++i) EXPECT_EQ(CannonAI::GetSpread(), first[static_cast<size_t>(i)]);
+    // The helicopter gunners draw from the same table, one after the other.
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(i % 2 ? GunSpread::Get() : CannonAI::GetSpread(), first[static_cast<size_t>(i)]) << i;
     // Scaled: spreadAt400m is the radius at 400 m.
     const Vector3 v = CannonAI::GetSpread(800, 5);
     EXPECT_NEAR((v - first[0] * 10).magnitude(), 0, 1e-5f);
-    CannonAI::ResetStatics();
-    EXPECT_EQ(CannonAI::rndIndex, 0);
-    EXPECT_EQ(CannonAI::flakHitDist, 150);
+}
+
+TEST_F(GroundTest, PlayerFiringTheRearGunTakesItFromItsTurret) {
+    CannonAI* ai = Turret({0, 100, 0}, eParty::friend_);
+    TestPlane* p = Plane("player", {0, 100, 0}, eParty::friend_, 100, true);
+    p->backCannons.emplace_back(ai->cannon.get());
+    Hull* t = Aircraft({0, 150, 300}, eParty::enemy);
+    Frame();
+    ai->SetTarget(t);
+    Frame();
+    EXPECT_EQ(ai->target.get(), t) << "not in rear-gun mode";
+    PlaneSteering::instance->backCannonsMode = true;
+    Frame();
+    EXPECT_EQ(ai->target.get(), nullptr);
+    EXPECT_TRUE(PlaneSteering::IsAICannonControlledByPlayer(ai));
+    ai->findTargetTime = 0;
+    Frame();
+    EXPECT_EQ(ai->target.get(), nullptr) << "no search while the player fires it";
 }
