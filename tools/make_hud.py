@@ -8,7 +8,7 @@ Drawn here with the standard library only; the results are committed and the bui
     python3 tools/make_hud.py
 
 Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (FlightHud.json, the HUD
-pieces a flight scene includes, Textures/*.png, Materials/*.mat).
+pieces a flight scene includes, FlightCamera.json, a camera rig for it, Textures/*.png, Materials/*.mat).
 """
 import json
 import math
@@ -172,8 +172,9 @@ def text(name, value, position, size, anchor=4, color="#FFFFFFFF"):
 
 
 def flight_hud():
-    """The HUD pieces of a flight scene: the camera rig, the overlay camera, banner, compass, stick,
-    lock and aim markers, the edge arrow, the marker switch and the speed streaks."""
+    """The HUD pieces of a flight scene: the overlay camera, banner, compass, stick, lock and aim
+    markers, the edge arrow, the marker switch and the speed streaks; and a flight camera rig whose
+    lens leaves the HUD layer to the overlay camera."""
     write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
         "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [0.25, 0.07, 0, 0.5], "_Color": "#B8FFC0E0"}})
     material("StickRing", "stick_ring", "#FFFFFF90")
@@ -216,8 +217,9 @@ def flight_hud():
     streaks = node("SpeedStreaks", (0, 0, 0), [{"type": "MeshFilter"},
                                                {"type": "MeshRenderer", "materials": ["HUD/Materials/Streaks"]},
                                                {"type": "Speed"}], layer=0)
+    write_json(os.path.join(HUD, "FlightCamera.json"), rig)
     write_json(os.path.join(HUD, "FlightHud.json"), node("FlightHud", components=[{"type": "Radar", "on": True}],
-                                                        children=[rig, overlay, banner, compass, stick_root, arrows,
+                                                        children=[overlay, banner, compass, stick_root, arrows,
                                                                   lock, aim, streaks], layer=0))
 
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "flight/PlaneSteering.h"
 #include "flight/aircraft/PlaneBody.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
 
 using namespace eng;
@@ -49,5 +50,6 @@ void PlanesList::BuildButtons() {
     }
     tpl->SetActive(false);
     if (MUI_ClippedScroll* scroll = gameObject()->GetComponentInChildren<MUI_ClippedScroll>(true)) scroll->ContentsChanged();
+    if (ControllerSelectionWindow* w = GetComponent<ControllerSelectionWindow>()) w->OnChangedContents();
     Radio::Message(eRadio::readyForOrders);
 }

@@ -56,6 +56,7 @@ protected:
         eng::MeshRenderer* g = MakeMesh("Ground", quad, ground, {0, 0, 0});
         g->transform()->SetRotation(eng::Quaternion::Euler(90, 0, 0));
         g->transform()->SetLocalScale({40000, 40000, 1});
+        EXPECT_NE(eng::Template::Instantiate("HUD/FlightCamera"), nullptr);
         eng::GameObject* hud = eng::Template::Instantiate("HUD/FlightHud");
         EXPECT_NE(hud, nullptr);
         steering = eng::GameObject::Create("Steering")->AddComponent<PlaneSteering>();

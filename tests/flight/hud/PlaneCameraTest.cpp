@@ -226,3 +226,29 @@ TEST_F(PlaneCameraTest, TheKamikazeZoomOutBacksAwayAndEndsOnANewTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneCameraTest, AStoredCameraStateComesBackRelativeToTheAircraft) {
+    PlaneCamera* cam = MakeCamera();
+    Airplane* a = Flown();
+    cam->zoom = 30;
+    cam->fov = 40;
+    cam->speedMul = 0.9f;
+    Transform* c = cam->transform();
+    const Vector3 offset = c->position() - a->transform()->position();
+    cam->SaveEditCameraState();
+    RunFrames(30);
+    c->SetPosition({0, 0, 0});
+    cam->zoom = 15;
+    cam->fov = 65;
+    cam->speedMul = 1;
+    cam->RestoreEditCameraState();
+    EXPECT_EQ(cam->zoom, 30);
+    EXPECT_EQ(cam->fov, 40);
+    EXPECT_FLOAT_EQ(cam->speedMul, 0.9f);
+    EXPECT_NEAR(Vector3::Distance(c->position(), a->transform()->position() + offset), 0, 0.5f)
+        << "the offset follows the aircraft";
+}
+
+}  // namespace
