@@ -2,7 +2,7 @@
 
 #include "core/casts/PhysicsAsync.h"
 #include "engine/scene/Reflect.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 ZEL_REGISTER(BaseMenu) { r.Field("menuBriefing", &BaseMenu::menuBriefing); }
 

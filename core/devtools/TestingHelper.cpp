@@ -19,7 +19,7 @@
 #include "online/CloudSave_UserSession.h"
 #include "ui/layout/MUI_Screen.h"
 #include "ui/layout/MUI_setup_Scaler.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 using namespace eng;
 

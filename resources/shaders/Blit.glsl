@@ -5,12 +5,7 @@
 #pragma cull off
 #pragma property _MainTex white
 uniform sampler2D _MainTex;
-#vertex
-out vec2 vUV;
-void main() {
-    vUV = zel_UV;
-    gl_Position = zel_MatrixVP * (zel_ObjectToWorld * vec4(zel_Vertex, 1.0));
-}
+#include "include/UVVertex"
 #fragment
 in vec2 vUV;
 out vec4 fragColor;

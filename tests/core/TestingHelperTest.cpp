@@ -20,7 +20,7 @@
 #include "support/SceneTestSupport.h"
 #include "support/TempDataFolder.h"
 #include "ui/layout/MUI_setup_Scaler.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 using namespace eng;
 

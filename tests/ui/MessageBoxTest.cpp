@@ -12,7 +12,7 @@
 #include "menus/BaseMenu.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/text/MUI_setup_LineBreak.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 using namespace eng;
 using nlohmann::json;

@@ -14,7 +14,7 @@
 #include "flight/aircraft/PlaneBody.h"
 #include "menus/BaseMenu.h"
 #include "ui/navigation/ControllerSelectionWindow.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 ZEL_REGISTER(MessageBox) {
     r.Field("tm", &MessageBox::tm);

@@ -1,9 +1,11 @@
 // A location's ground and forest seen from a fixed camera, for looking at the world builders' work
-// without a mission: the terrain from a heightmap, the biome's materials and forest, a plain sun and
-// fog in place of a weather. Needs an offscreen or window GL context for the picture.
+// without a mission: the terrain from a heightmap (or a whole location), the biome's materials and
+// forest, under a plain sun and fog or under a weather with its sky and clouds. Needs an offscreen or
+// window GL context for the picture.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Texture.h"
@@ -12,6 +14,15 @@
 
 struct WorldPreviewOptions {
     std::string heightmap = "MISSIONS/TERRAIN/hm_coast";
+    /// A location template ("MISSIONS/LOCATION_0") placed in place of the heightmap's bare terrain.
+    std::string location;
+    /// A weather template ("WEATHER/WEATHER_0"): with it come the sky and the cloud layers, in place
+    /// of the plain midday.
+    std::string weather;
+    /// The mission's night flag (moon in place of the sun).
+    bool night = false;
+    /// The desert look over the weather, as a desert mission applies it.
+    bool desert = false;
     eBiome biome = eBiome::england;
     eTerrainH heights = eTerrainH::hills;
     int seed = 1;
@@ -32,4 +43,7 @@ public:
     static std::shared_ptr<eng::Texture2D> Render(const WorldPreviewOptions& options);
     /// What a weather would publish, a clear midday: `sun` gets the light, the shaders sky and fog.
     static void PlainWeather(eng::GameObject* sun);
+    /// The options for "MISSIONS/LOCATION_0" under each weather template: the six day weathers, the
+    /// six desert ones (desert biome and look) and the night; size and seed from `base`.
+    static std::vector<WorldPreviewOptions> FirstLocationUnderEachWeather(const WorldPreviewOptions& base);
 };

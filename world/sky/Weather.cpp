@@ -12,6 +12,8 @@
 #include "engine/scene/Template.h"
 #include "flight/PlaneCamera.h"
 #include "missions/MissionGenerator.h"
+#include "world/sky/CloudArea.h"
+#include "world/sky/DistantClouds.h"
 
 using namespace eng;
 
@@ -87,8 +89,9 @@ Routine Weather::Begin() {
     Publish();
     co_await WaitFrames(1);
     co_await WaitFrames(2);
-    // Cloud layers come from their own builders; the weather keeps the count for the flak.
+    if (distantCloudsNum >= 0) DistantClouds::Create(distantCloudsNum);
     co_await WaitFrames(6);
+    CloudArea::Create(closeCloudsNum);
     clouds = closeCloudsNum;
 }
 

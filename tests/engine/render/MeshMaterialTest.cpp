@@ -8,6 +8,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkyDome.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -153,4 +155,21 @@ TEST_F(NullRenderTest, ShaderParsesStateAndDefaults) {
     Shader::SetGlobalFloat("_FogStart", 12.5f);
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_FogStart"), 12.5f);
     EXPECT_NE(globals.common().find("zel_Globals["), std::string::npos);
+}
+
+TEST(SkyDomeMesh, RowsFromTheSkirtToTheTopAndTriangles) {
+    auto m = eng::SkyDome::Build(8, 4);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->vertexCount(), (4 + 2) * 9);
+    EXPECT_EQ(m->triangles().size(), static_cast<size_t>((4 + 1) * 8 * 6));
+    float lowest = 1, highest = -1;
+    for (const eng::Vector3& v : m->vertices()) {
+        EXPECT_NEAR(v.magnitude(), 1, 1e-4f);
+        lowest = std::min(lowest, v.y);
+        highest = std::max(highest, v.y);
+    }
+    EXPECT_NEAR(lowest, -std::sin(25 * eng::Mathf::Deg2Rad), 1e-4f);
+    EXPECT_NEAR(highest, 1, 1e-4f);
+    // Silly sizes are held to what a dome needs.
+    EXPECT_EQ(eng::SkyDome::Build(0, 0)->vertexCount(), (1 + 2) * 4);
 }
