@@ -15,7 +15,7 @@
 #include "ui/navigation/ControllerNextSelection.h"
 #include "ui/navigation/ControllerSelectable.h"
 #include "ui/navigation/ControllerSelectionWindow.h"
-#include "world/ColorSetup.h"
+#include "world/render/ColorSetup.h"
 
 using namespace eng;
 using NavWindow = ControllerSelectionWindow;
