@@ -173,7 +173,7 @@ def text(name, value, position, size, anchor=4, color="#FFFFFFFF"):
 
 def flight_hud():
     """The HUD pieces of a flight scene: the overlay camera, banner, compass, stick, lock and aim
-    markers, the edge arrow, the marker switch and the speed streaks; and a flight camera rig whose
+    markers, the edge arrow, the marker switch, the speed streaks and the radar grid; and a flight camera rig whose
     lens leaves the HUD layer to the overlay camera."""
     write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
         "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [0.25, 0.07, 0, 0.5], "_Color": "#B8FFC0E0"}})
@@ -217,10 +217,22 @@ def flight_hud():
     streaks = node("SpeedStreaks", (0, 0, 0), [{"type": "MeshFilter"},
                                                {"type": "MeshRenderer", "materials": ["HUD/Materials/Streaks"]},
                                                {"type": "Speed"}], layer=0)
+    # The radar grid: lines every 2 km over 20 km, flat at the height the grid moves itself to.
+    material("RadarGrid", "white", "#FF503040")
+    lines = []
+    for i in range(11):
+        c = -10000 + i * 2000
+        lines.append(node("X%d" % i, (0, 0, c), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                               {"type": "MeshRenderer", "materials": ["HUD/Materials/RadarGrid"]}],
+                          scale=(20000, 6, 1), rotation=(90, 0, 0), layer=0))
+        lines.append(node("Z%d" % i, (c, 0, 0), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                               {"type": "MeshRenderer", "materials": ["HUD/Materials/RadarGrid"]}],
+                          scale=(20000, 6, 1), rotation=(90, 90, 0), layer=0))
+    grid = node("RadarGrid", (0, 300, 0), [{"type": "RadarGrid"}], lines, layer=0)
     write_json(os.path.join(HUD, "FlightCamera.json"), rig)
     write_json(os.path.join(HUD, "FlightHud.json"), node("FlightHud", components=[{"type": "Radar", "on": True}],
                                                         children=[overlay, banner, compass, stick_root, arrows,
-                                                                  lock, aim, streaks], layer=0))
+                                                                  lock, aim, streaks, grid], layer=0))
 
 
 def templates():

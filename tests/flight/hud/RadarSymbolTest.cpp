@@ -7,7 +7,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "flight/Radar.h"
+#include "engine/base/Time.h"
 #include "flight/RadarArrows.h"
+#include "flight/RadarGrid.h"
+#include "forces/radar/RadarReceiver.h"
+#include "forces/radar/RadarSystem.h"
 #include "flight/RadarSymbol.h"
 
 using namespace eng;
@@ -228,6 +232,35 @@ TEST_F(RadarSymbolTest, AMarkerGoesWithItsUnit) {
     orphan->transform()->SetParent(nullptr);
     RunFrames(2);
     EXPECT_FALSE(orphan) << "destroyed without a parent";
+}
+
+}  // namespace
+
+namespace {
+
+class RadarGridTest : public HudTest {};
+
+TEST_F(RadarGridTest, TheGridAtThreeHundredMetresShowsWhileTheEnemyNetworkHasReceivers) {
+    GameObject* go = GameObject::Create("Grid");
+    go->transform()->SetPosition({40, 12, -70});
+    GameObject* piece = GameObject::Create("Piece", go->transform());
+    RadarGrid* grid = go->AddComponent<RadarGrid>();
+    EXPECT_EQ(go->transform()->position(), Vector3(40, 300, -70));
+    EXPECT_FALSE(piece->activeSelf());
+    RadarSystem* net = Build({{"name", "EnemyRadar"}, {"components", {{{"type", "RadarSystem"}, {"party", 2}}}}})
+                           ->GetComponent<RadarSystem>();
+    GameObject* gun = GameObject::Create("Gun");
+    RadarReceiver* receiver = gun->AddComponent<RadarReceiver>();
+    net->Add(receiver);
+    ASSERT_TRUE(RadarSystem::HasEnemyReceivers());
+    RunFrames(4 * 60);
+    EXPECT_FALSE(piece->activeSelf()) << "the first check comes five seconds in";
+    RunFrames(70);
+    EXPECT_TRUE(piece->activeSelf());
+    net->Remove(receiver);
+    RunFrames(3 * 60 + 5);
+    EXPECT_FALSE(piece->activeSelf()) << "checked every three seconds";
+    EXPECT_GT(grid->time, Time::time());
 }
 
 }  // namespace
