@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_vehicles_naval import sandbox_sea_tracks, sandbox_units  # noqa: E402  (convoy, train, ships)
+from make_units import sandbox_defence, sandbox_networks  # noqa: E402  (flak, radar)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "scenes", "ai_sandbox.json")
@@ -77,11 +78,14 @@ def main():
     units = [air_unit(rnd, *u) for u in AIR_UNITS]
     # A convoy and a train on the roads, an enemy formation and friendly boats on the river.
     forces = [air_unit(rnd, *u) for u in sandbox_units()]
+    # Flak and radar-led guns against the aircraft.
+    forces += [air_unit(rnd, *u) for u in sandbox_defence()]
     scene = {"objects": [
         {"name": "Masks", "components": [{"type": "InitiateLayerMasks"}]},
         {"name": "Location", "template": "MISSIONS/LOCATION_0"},
         {"name": "Ground targets", "children": targets},
         {"name": "Sea tracks", "children": sandbox_sea_tracks()},
+    ] + sandbox_networks() + [
         {"name": "Sandbox", "components": [{"type": "AISandbox", "seed": SEED, "followSeconds": 20}],
          "children": units + forces},
     ]}
