@@ -17,6 +17,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "flight/aircraft/Airplane.h"
+#include "forces/radar/RadarSystem.h"
 
 using namespace eng;
 
@@ -55,7 +56,7 @@ void AIPilotAirplane::Update() {
     if (CanStep()) StepState(Time::deltaTime());
 }
 
-bool AIPilotAirplane::EnemyHasRadarReceivers() { return enemyRadarHasReceivers && enemyRadarHasReceivers(); }
+bool AIPilotAirplane::EnemyHasRadarReceivers() { return RadarSystem::HasEnemyReceivers(); }
 
 // ---- flight primitives ----
 

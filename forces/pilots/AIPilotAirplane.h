@@ -4,7 +4,6 @@
 // choice, and the attack states (ground passes with guns, rockets and bombs; air combat).
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -21,10 +20,6 @@ public:
     static constexpr float flyHomeHideDistSqr = 144000000;
     /// "Nothing ahead" for `lastHAhead`.
     static constexpr float kNoGroundAhead = 65535;
-
-    /// Whether the enemy's air-defence network has guns tied to it. The radar network answers; tests
-    /// put a fake in its place.
-    static inline std::function<bool()> enemyRadarHasReceivers;
 
     bool transportPlane = false;
     bool attackAirTargets = true;

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "flight/aircraft/Airplane.h"
+#include "forces/radar/RadarReceiver.h"
+#include "forces/radar/RadarSystem.h"
 
 using namespace eng;
 
@@ -48,8 +50,13 @@ TEST_F(AIPilotAirplaneTest, NoSearchInTheFirstFiveSeconds) {
 }
 
 TEST_F(AIPilotAirplaneTest, UnderEnemyRadarAWingmanDivesAndWaits) {
-    bool receivers = true;
-    AIPilotAirplane::enemyRadarHasReceivers = [&] { return receivers; };
+    // The enemy's network with one tied gun: a receiver that answers nothing else here.
+    GameObject* net = Build({{"name", "enemy radar"}, {"components", {{{"type", "RadarSystem"}, {"party", 2}}}}});
+    RadarSystem* radar = net->GetComponent<RadarSystem>();
+    ASSERT_EQ(RadarSystem::Get(eParty::enemy), radar);
+    GameObject* gun = GameObject::Create("tied gun");
+    radar->Add(gun->AddComponent<RadarReceiver>());
+    ASSERT_TRUE(RadarSystem::HasEnemyReceivers());
     AIPilotAirplane* p = Fighter("wingman", {0, 700, -2000}, eParty::friend_, 0);
     p->SetPlayerTeam();
     Target("truck", {0, 0, 0}, eParty::enemy, eHull::vehicle);
@@ -62,7 +69,8 @@ TEST_F(AIPilotAirplaneTest, UnderEnemyRadarAWingmanDivesAndWaits) {
     EXPECT_FALSE(p->target) << "no attack while the guns watch";
     EXPECT_GT(p->transform()->position().y, 40);
 
-    receivers = false;
+    Object::DestroyImmediate(gun);
+    ASSERT_FALSE(RadarSystem::HasEnemyReceivers());
     ASSERT_TRUE(RunUntil(3.2f, [&] { return !In(p, "State_FlyBelowRadar"); })) << "re-checked within 3 s";
     EXPECT_TRUE(log.Contains("wingman Clear  State_FlyBelowRadar"));
     EXPECT_TRUE(RunUntil(2, [&] { return p->target; })) << "the search resumes";

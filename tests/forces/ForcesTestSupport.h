@@ -35,7 +35,6 @@ protected:
         Player::pilots.clear();
         // Bombs are loaded once the first mission is done.
         Player::finishedMissions = 2;
-        AIPilotAirplane::enemyRadarHasReceivers = nullptr;
         steering = eng::GameObject::Create("Steering")->AddComponent<PlaneSteering>();
         mission = eng::GameObject::Create("Mission")->AddComponent<Mission>();
         Mission::on = true;
@@ -46,7 +45,6 @@ protected:
         PlaneManager::planes.clear();
         Player::pilots.clear();
         Player::finishedMissions = 0;
-        AIPilotAirplane::enemyRadarHasReceivers = nullptr;
         MissileTest::TearDown();
         HullManager::ResetForTests();
     }
