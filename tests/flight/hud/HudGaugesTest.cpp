@@ -15,6 +15,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Template.h"
 #include "flight/hud/CompassGauge.h"
 #include "flight/hud/Message.h"
 #include "flight/hud/Speed.h"
@@ -298,6 +299,28 @@ TEST_F(HudGaugesTest, StreaksRushPastOnlyAboveCruiseThrottle) {
 
     GameObject* bare = GameObject::Create("NoMesh");
     bare->AddComponent<Speed>()->UpdateMesh();  // logs "MeshFilter not found!" and keeps going
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudGaugesTest, TheHudTemplatesRunBeforeAndWithoutAFlownAircraft) {
+    ASSERT_NE(Template::Instantiate("HUD/FlightCamera"), nullptr);
+    GameObject* hud = Template::Instantiate("HUD/FlightHud");
+    ASSERT_NE(hud, nullptr);
+    RunFrames(60);
+    EXPECT_TRUE(PlaneCamera::instance);
+    EXPECT_TRUE(Message::inst);
+    EXPECT_FALSE(Message::IsVisible());
+    EXPECT_FALSE(hud->transform()->Find("VirtualJoystick/Pivot")->gameObject()->activeSelf());
+    Airplane* a = Flown();
+    a->trottle = 2;
+    RunFrames(10);
+    EXPECT_TRUE(Crosshair::t);
+    Message::Show("x", 1);
+    RunFrames(1);
+    EXPECT_TRUE(Message::IsVisible());
 }
 
 }  // namespace
