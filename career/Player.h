@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "career/Pilot.h"
@@ -26,4 +27,13 @@ public:
         if (i < 0 || i >= static_cast<int>(pilots.size())) return nullptr;
         return pilots[static_cast<size_t>(i)].get();
     }
+    /// The career's skill levels; the reward reads entries 4 (gold) to 7 (fuel).
+    static inline std::vector<int> skills = std::vector<int>(8, 0);
+
+    /// "US", "EN", "RUS", "GER" or "JP"; "EN" for any other nation.
+    static std::string GetNationID();
+    /// A custom mission is flown for that nation.
+    static void StartCustomMission(eNation n) { nation = n; }
+    /// Back from a custom mission: no nation's career is open.
+    static void FinishCustomMission() { nation = eNation::us; }
 };

@@ -28,9 +28,19 @@ void BaseLocation::OnDestroy() {
 namespace {
 
 std::shared_ptr<Template> Entry(const std::vector<std::shared_ptr<Template>> BaseLocation::*list, const char* what) {
-    const int n = static_cast<int>(Player::nation);
+    int n = static_cast<int>(Player::nation);
+    if (n < 0 || n >= static_cast<int>(eNation::num)) {
+        // No nation chosen yet (the main menu): the first nation's base serves.
+        Log::Error(std::string("BaseLocation: nation ") + std::to_string(n) + " is not a nation, nation 0 serves");
+        n = 0;
+    }
+    if (!BaseLocation::instance) {
+        if (GameObject* g = Template::Instantiate(BaseLocation::kResource)) {
+            if (!g->GetComponent<BaseLocation>()) Log::Error(std::string(BaseLocation::kResource) + " has no BaseLocation");
+        }
+    }
     BaseLocation* b = BaseLocation::instance.get();
-    if (!b || n < 0 || n >= static_cast<int>((b->*list).size()) || !(b->*list)[n]) {
+    if (!b || n >= static_cast<int>((b->*list).size()) || !(b->*list)[n]) {
         Log::Error(std::string("BaseLocation: no ") + what + " for nation " + std::to_string(n));
         return nullptr;
     }

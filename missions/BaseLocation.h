@@ -13,8 +13,10 @@ public:
     std::vector<std::shared_ptr<eng::Template>> forestPrefab;
     std::vector<std::shared_ptr<eng::Template>> locationPrefab;
     static inline eng::Handle<BaseLocation> instance;
+    /// Made from this resource on first use when no scene brought one.
+    static constexpr const char* kResource = "MISSIONS/BaseLocation";
 
-    /// The entries for the player's nation; none (logged) without an instance or an entry.
+    /// The entries for the player's nation (nation 0 while none is chosen); none, logged, without an entry.
     static std::shared_ptr<eng::Template> GetBaseLocationPrefab();
     static std::shared_ptr<eng::Template> GetForestPrefab();
 

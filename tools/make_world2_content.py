@@ -336,6 +336,24 @@ def location_height(x, y):
     return (int(r * 255), int(g * 255), 0, int(forest * 255))
 
 
+def location_spawn_areas():
+    """Where the mission's units appear: fields either side of the road, on both roads, and on the river
+    (friends downstream of the crossing, enemies upstream)."""
+    def area(name, kind, x, z, size):
+        return {"name": name, "position": [x, 0, z], "scale": [size, 1, size],
+                "components": [{"type": "SpawnArea", "areaType": kind}]}
+    return [area("SpawnArea_ground_0", 0, 500, 900, 300), area("SpawnArea_ground_1", 0, -900, 1300, 300),
+            area("SpawnArea_ground_2", 0, -1500, 600, 300), area("SpawnArea_road_0", 1, 2200, 300, 120),
+            area("SpawnArea_road_1", 1, 100, 600, 120), area("SpawnArea_water_0", 2, river_x(-1500), -1500, 120),
+            area("SpawnArea_waterEnemy_0", 3, river_x(1800), 1800, 120)]
+
+
+def river_x(z):
+    """The river's middle at z, as location_height draws it."""
+    v = 0.5 + z / 16000.0
+    return round(16000 * (RIVER_X + 0.02 * math.sin(v * 9) - 0.5))
+
+
 def location():
     png("MISSIONS/LOCATION_0/heightmap.png", 256, 256, location_height)
 
@@ -359,7 +377,8 @@ def location():
     side_road = [(-200, -2600), (-100, -1500), (0, -700), (0, -150), (100, 600), (400, 1800), (900, 3000)]
     write("MISSIONS/LOCATION_0.json", {
         "name": "LOCATION_0",
-        "components": [{"type": "Location"}],
+        "components": [{"type": "Location", "terrainType": 1, "road": True, "bridge": True, "boats": True,
+                        "ships": False, "tanks": True, "town": True, "seaFarm": False}],
         "children": [
             {"name": "Terrain", "layer": 10,
              "components": [
@@ -374,7 +393,7 @@ def location():
             road("Road1", side_road),
             {"name": "TownLoader", "position": [-450, 0, 450],
              "components": [{"type": "TownLoader", "size": [3, 3], "prefab": "TOWN/TownGenerator"}]},
-        ],
+        ] + location_spawn_areas(),
     })
 
 

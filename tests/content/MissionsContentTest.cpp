@@ -1,0 +1,188 @@
+// The mission content holds together: every campaign verifies and each of its missions finds a
+// location; the first missions open a world-map campaign in time; every location offers the spawn
+// areas its features need; each nation has a base; every text the briefings ask for is written; and
+// every mission of the first campaign is prepared without an error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "SceneTestSupport.h"
+#include "career/Player.h"
+#include "core/localization/Trl.h"
+#include "engine/base/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "missions/BaseLocation.h"
+#include "missions/Campaigns.h"
+#include "missions/Location.h"
+#include "missions/MissionGenerator.h"
+#include "missions/MissionTemplate.h"
+#include "missions/SpawnArea.h"
+#include "missions/TaskTemplate.h"
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+namespace {
+
+class MissionsContent : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Resources::SetRoot(ZEL_RESOURCE_DIR);
+        Player::nation = eNation::us;
+    }
+    void TearDown() override {
+        Player::nation = eNation::num;
+        Player::finishedMissions = 0;
+        SceneTest::TearDown();
+    }
+    static std::vector<std::string> CampaignIds() {
+        std::vector<std::string> ids;
+        for (const auto& e : fs::directory_iterator(fs::path(ZEL_RESOURCE_DIR) / "MISSIONS/CAMPAIGNS")) {
+            const std::string stem = e.path().stem().string();
+            if (e.path().extension() == ".json" && stem.rfind("Campaign_", 0) == 0) ids.push_back(stem.substr(9));
+        }
+        return ids;
+    }
+    // The campaign resource placed as the game keeps it (numbered ones through Campaigns).
+    static CampaignTemplate* Load(const std::string& id) {
+        if (id.find_first_not_of("0123456789") == std::string::npos) return Campaigns::GetCampaignTemplate(std::stoi(id));
+        GameObject* g = Template::Instantiate("MISSIONS/CAMPAIGNS/Campaign_" + id);
+        return g ? g->GetComponent<CampaignTemplate>() : nullptr;
+    }
+};
+
+TEST_F(MissionsContent, EveryCampaignVerifiesAndEachMissionFindsALocation) {
+    const auto ids = CampaignIds();
+    for (const char* needed : {"0", "1", "test_missions"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), needed), ids.end()) << needed;
+    GameObject* gen = GameObject::Create("generator");
+    gen->SetActive(false);
+    MissionGenerator::campaignTemplate = Handle<CampaignTemplate>(gen->AddComponent<CampaignTemplate>());
+    for (const std::string& id : ids) {
+        SCOPED_TRACE("Campaign_" + id);
+        CampaignTemplate* ct = Load(id);
+        ASSERT_NE(ct, nullptr);
+        EXPECT_EQ(ct->VerifyTasks(), 0);
+        ASSERT_GT(ct->MissionsNum(), 0);
+        EXPECT_LE(ct->MissionsNum(), 100);
+        for (int m = 0; m < ct->MissionsNum(); ++m) {
+            SCOPED_TRACE(m);
+            MissionTemplate* mt = ct->GetMission(m);
+            ASSERT_NE(mt, nullptr);
+            ASSERT_GT(mt->GetTasksNum(), 0);
+            for (int t = 0; t < mt->GetTasksNum(); ++t) EXPECT_NE(mt->GetTaskTemplate(t), nullptr);
+            if (mt->activateCampaign >= 0) EXPECT_NE(Campaigns::GetCampaignTemplate(mt->activateCampaign), nullptr);
+            MissionGenerator::missionT = Handle<MissionTemplate>(mt);
+            MissionGenerator::GenerateSquadrons();
+            if (!MissionGenerator::IsOurBaseMission())
+                EXPECT_FALSE(MissionGenerator::FillCurrentMissionLocationsIDs().empty());
+        }
+    }
+}
+
+TEST_F(MissionsContent, FirstMissionsOpenTheBaseDefenceAndAMapCampaign) {
+    CampaignTemplate* first = Campaigns::GetCampaignTemplate(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_GE(first->MissionsNum(), 4);
+    // Fly the first four missions as the briefing chooses them; then the world map must offer one.
+    Campaigns::Init();
+    for (int i = 0; i < 4; ++i) Campaigns::CompleteMission();
+    bool mapCampaign = false;
+    for (int p = 0; p < static_cast<int>(eWorldPosition::num); ++p)
+        mapCampaign |= Campaigns::GetCampaignTemplateByWorldPosition(static_cast<eWorldPosition>(p)) != nullptr;
+    EXPECT_TRUE(mapCampaign);
+    const int baseId = Campaigns::GetCampaignIDByWorldPosition(eWorldPosition::ourBase);
+    EXPECT_EQ(baseId, 1);
+    CampaignTemplate* base = Campaigns::GetCampaignTemplate(1);
+    ASSERT_NE(base, nullptr);
+    for (int m = 0; m < base->MissionsNum(); ++m) {
+        MissionGenerator::missionT = Handle<MissionTemplate>(base->GetMission(m));
+        EXPECT_TRUE(MissionGenerator::IsOurBaseMission()) << m;
+    }
+}
+
+TEST_F(MissionsContent, LocationsOfferTheSpawnAreasOfTheirFeatures) {
+    for (int id = 0; id <= MissionGenerator::maxLocationAll; ++id) {
+        SCOPED_TRACE(id);
+        auto t = Template::Load("MISSIONS/LOCATION_" + std::to_string(id));
+        ASSERT_NE(t, nullptr);
+        GameObject* g = t->Instantiate();
+        ASSERT_NE(g, nullptr);
+        const Location* l = g->GetComponent<Location>();
+        ASSERT_NE(l, nullptr);
+        std::map<eSpawnArea, int> kinds;
+        int loaders = 0;
+        for (const SpawnArea* a : g->GetComponentsInChildren<SpawnArea>(true)) ++kinds[a->type];
+        for (Transform* c : g->transform()->children()) loaders += c->gameObject()->name() == "TownLoader";
+        int areas = 0;
+        for (auto [k, n] : kinds) areas += n;
+        EXPECT_LE(areas, SpawnArea::kSlots);
+        EXPECT_EQ(kinds[eSpawnArea::ground] > 0, l->tanks);
+        EXPECT_EQ(kinds[eSpawnArea::road] > 0, l->road);
+        EXPECT_EQ(kinds[eSpawnArea::water] > 0 && kinds[eSpawnArea::waterEnemy] > 0, l->boats || l->ships);
+        EXPECT_EQ(kinds[eSpawnArea::seaWindFarm] > 0, l->seaFarm);
+        EXPECT_EQ(loaders > 0, l->town);
+        if (l->bridge) EXPECT_TRUE(l->road);
+        Object::DestroyImmediate(g);
+    }
+}
+
+TEST_F(MissionsContent, EveryNationHasItsBase) {
+    for (int n = 0; n < static_cast<int>(eNation::num); ++n) {
+        Player::nation = static_cast<eNation>(n);
+        auto loc = BaseLocation::GetBaseLocationPrefab();
+        ASSERT_NE(loc, nullptr) << n;
+        EXPECT_NE(loc->Read<Location>(), nullptr) << n;
+        EXPECT_NE(BaseLocation::GetForestPrefab(), nullptr) << n;
+    }
+}
+
+TEST_F(MissionsContent, EveryMissionTextIsWritten) {
+    Trl::SetLanguage("EN");
+    std::vector<std::string> keys = {"tDestroy", "tProtect", "tFailReason", "tMissionObjectives",
+                                     "tCommunityBriefingCampaignLabel", "tCommunityBriefingMissionLabel"};
+    for (int i = 0; i < 9; ++i) keys.push_back("tTerrainTypeLocation_" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) keys.push_back("t_Briefing_BaseAttacked_" + std::to_string(i));
+    for (int i = 1; i < 5; ++i) keys.push_back("t_BriefingBomber_" + std::to_string(i));
+    for (const char* n : {"US", "EN", "RUS", "GER", "JP"})
+        for (const char* l : {"A", "L", "D", "N"}) keys.push_back(std::string("t_BriefingCom_") + n + "_" + l);
+    for (int e = 1; e <= 113; ++e) {
+        const auto t = static_cast<eqType>(e);
+        const std::string key = TaskTemplate::GetEqTypeTextKey(t);
+        if (key.empty()) continue;
+        keys.push_back(key);
+        keys.push_back("t_" + TaskTemplate::GetTaskBriefing(eTask::destroyEnemy, t));
+        keys.push_back("t_" + TaskTemplate::GetTaskBriefing(eTask::protectFriend, t));
+    }
+    for (const std::string& k : keys) EXPECT_TRUE(Trl::Has(k)) << k;
+}
+
+TEST_F(MissionsContent, EveryMissionOfTheFirstCampaignIsPrepared) {
+    CampaignTemplate* first = Campaigns::GetCampaignTemplate(0);
+    ASSERT_NE(first, nullptr);
+    GameObject* gen = GameObject::Create("generator");
+    gen->SetActive(false);
+    MissionGenerator::campaignTemplate = Handle<CampaignTemplate>(gen->AddComponent<CampaignTemplate>());
+    for (int m = 0; m < first->MissionsNum(); ++m) {
+        SCOPED_TRACE(m);
+        LogCapture log;
+        Campaigns::campaigns = {m};
+        Campaigns::ActivateCampaign(0);
+        Player::finishedMissions = m;
+        MissionGenerator::InitCurrentMission(nullptr);
+        for (const auto& l : log.Lines())
+            if (l.level == LogLevel::Error) ADD_FAILURE() << l.text;
+        EXPECT_TRUE(MissionGenerator::location);
+        EXPECT_NE(MissionGenerator::locationPrefab, nullptr);
+        EXPECT_NE(MissionGenerator::forestPrefab, nullptr);
+    }
+}
+
+}  // namespace

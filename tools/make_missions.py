@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+"""Seeded mission content: the locations LOCATION_1..12 (terrain heightmaps, roads, towns, spawn areas
+and their features), the base locations of the five nations with the BaseLocation table, and the
+campaigns (the first missions, base defence, the world-map campaigns and the test campaign).
+
+LOCATION_0 comes from tools/make_world2_content.py. Run from the repository root:
+    python3 tools/make_missions.py"""
+import json
+import math
+import os
+import random
+import struct
+import zlib
+
+RES = "resources"
+SEED = 20261230
+
+GROUND, ROAD, WATER, WATER_ENEMY, SEA_WIND_FARM = 0, 1, 2, 3, 4
+LAND, RIVER, DELTA, SEASHORE, STRAIT, ISLAND, ISLANDS, SEA, CANAL = range(9)
+
+
+def write(path, data):
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def png(path, w, h, pixel):
+    rows = b"".join(b"\0" + bytes(c for x in range(w) for c in pixel(x, h - 1 - y)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    raw += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(raw)
+
+
+# --- terrain ----------------------------------------------------------------------------------------
+# The heightmap spans 16000 m: u = 0.5 + x / 16000, v = 0.5 + z / 16000. Water is (0, 0, 0, 0); land is
+# red 0.2 (the 20 m plain) with green hills and alpha forest, as the first location has it.
+
+def to_uv(x, z):
+    return 0.5 + x / 16000.0, 0.5 + z / 16000.0
+
+
+def water_fn(kind, rng):
+    """Whether a heightmap point (u, v) is water, for each terrain type."""
+    a = rng.uniform(0, 6.28)
+    if kind == LAND:
+        return lambda u, v: False
+    if kind == RIVER:
+        return lambda u, v: abs(u - (0.56 + 0.02 * math.sin(v * 9 + a))) < 0.012
+    if kind == CANAL:
+        return lambda u, v: abs(u - 0.56) < 0.006
+    if kind == DELTA:
+        return lambda u, v: (v < 0.36 or abs(u - (0.56 + 0.02 * math.sin(v * 9 + a))) < 0.012 or
+                             (v < 0.46 and abs(u - (0.56 - (0.46 - v) * 1.2)) < 0.008))
+    if kind == SEASHORE:
+        return lambda u, v: v > 0.62 + 0.02 * math.sin(u * 11 + a)
+    if kind == STRAIT:
+        return lambda u, v: abs(v - (0.56 + 0.015 * math.sin(u * 7 + a))) < 0.05
+    if kind == ISLAND:
+        return lambda u, v: math.hypot(u - 0.5, (v - 0.47) * 1.2) > 0.17 + 0.015 * math.sin(math.atan2(v - 0.5, u - 0.5) * 5 + a)
+    if kind == ISLANDS:
+        centres = [(0.44, 0.42, 0.07), (0.58, 0.46, 0.05), (0.47, 0.6, 0.045), (0.62, 0.63, 0.04)]
+        return lambda u, v: all(math.hypot(u - cu, v - cv) > r for cu, cv, r in centres)
+    if kind == SEA:
+        return lambda u, v: math.hypot(u - 0.36, v - 0.4) > 0.03
+    raise ValueError(kind)
+
+
+def heightmap(path, kind, hilly, rng):
+    is_water = water_fn(kind, rng)
+    p1, p2 = rng.uniform(0, 6.28), rng.uniform(0, 6.28)
+    f1, f2 = rng.uniform(12, 19), rng.uniform(10, 15)
+
+    def pixel(x, y):
+        u, v = (x + 0.5) / 256.0, (y + 0.5) / 256.0
+        if is_water(u, v):
+            return (0, 0, 0, 0)
+        hills = max(0.0, math.sin(u * f1 + p1) * math.cos(v * f2 + p2) * 0.8 + 0.2) * min(1.0, abs(u - 0.5) * 4) * hilly
+        dist_c = math.hypot(u - 0.5, v - 0.5)
+        r = 0.2 + 0.02 * hills
+        g = hills * 0.5 if dist_c > 0.06 else 0
+        forest = 0.8 if hills > 0.35 and dist_c > 0.05 else 0
+        return (int(r * 255), int(g * 255), 0, int(forest * 255))
+    png(path + ".png", 256, 256, pixel)
+    return is_water
+
+
+def road(loc, name, points):
+    return {
+        "name": name, "tag": "Road", "layer": 10,
+        "components": [
+            {"type": "MeshFilter"}, {"type": "MeshRenderer", "materials": ["MISSIONS/LOCATION_0/road"]},
+            {"type": "MeshCollider"}, {"type": "SplineCurve"},
+            {"type": "Road", "createPhysics": True},
+            {"type": "RoadPlaner", "point": [name + "/p%d" % i for i in range(len(points))]},
+        ],
+        "children": [{"name": "p%d" % i, "position": [x, 0, z]} for i, (x, z) in enumerate(points)],
+    }
+
+
+def area(name, kind, pos, size):
+    return {"name": name, "position": [pos[0], 0, pos[1]], "scale": [size[0], 1, size[1]],
+            "components": [{"type": "SpawnArea", "areaType": kind}]}
+
+
+def find_spot(is_water, want_water, near, rng, spread=1500, margin=250):
+    """A point near `near` whose heightmap cell is water (or land) for a few hundred metres around."""
+    for i in range(6000):
+        # Widen the search slowly so the spot stays as near as the terrain allows, inside the area.
+        r = spread * (1 + i / 1000.0)
+        x = max(-4000, min(4000, near[0] + rng.uniform(-r, r)))
+        z = max(-4000, min(4000, near[1] + rng.uniform(-r, r)))
+        ok = all(is_water(*to_uv(x + dx, z + dz)) == want_water
+                 for dx in (-margin, 0, margin) for dz in (-margin, 0, margin))
+        if ok:
+            return (round(x), round(z))
+    raise RuntimeError("no spot near %r" % (near,))
+
+
+# Features per location: terrain type, hills, and what it offers the generator.
+LOCATIONS = {
+    1: dict(kind=LAND, hilly=1.0, road=True, bridge=False, boats=False, ships=False, tanks=True, town=True, seaFarm=False),
+    2: dict(kind=SEASHORE, hilly=0.6, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True),
+    3: dict(kind=DELTA, hilly=0.4, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
+    4: dict(kind=STRAIT, hilly=0.8, road=False, bridge=False, boats=True, ships=True, tanks=True, town=False, seaFarm=True),
+    5: dict(kind=ISLAND, hilly=0.7, road=False, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True),
+    6: dict(kind=ISLANDS, hilly=0.5, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
+    7: dict(kind=CANAL, hilly=0.5, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
+    8: dict(kind=SEA, hilly=0.2, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
+    9: dict(kind=LAND, hilly=1.4, road=True, bridge=False, boats=False, ships=False, tanks=True, town=False, seaFarm=False),
+    10: dict(kind=RIVER, hilly=0.9, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
+    11: dict(kind=SEASHORE, hilly=1.1, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=False),
+    12: dict(kind=LAND, hilly=0.3, road=True, bridge=False, boats=False, ships=False, tanks=True, town=True, seaFarm=False),
+}
+
+# The base of each nation (us, en, rus, ger, jap): its terrain, as the hangar's surroundings.
+BASES = {0: (ISLAND, 0.6), 1: (SEASHORE, 0.5), 2: (LAND, 0.8), 3: (LAND, 1.2), 4: (ISLAND, 0.9)}
+
+
+def roads_for(spec, is_water, rng):
+    """Roads across the area; a location with a bridge crosses its river with a straight segment."""
+    if not spec["road"]:
+        return []
+    if spec["bridge"]:
+        rx = 16000 * (0.56 - 0.5) + (0 if spec["kind"] == CANAL else 16000 * 0.02 * math.sin(0.5 * 9))
+        # Take the river's x at the crossing from the heightmap itself.
+        xs = [x for x in range(0, 2000, 10) if is_water(*to_uv(x, -100))]
+        rx = (min(xs) + max(xs)) / 2 if xs else rx
+        main = [(-3500, -900), (-2200, -500), (-1000, -250), (0, -150), (rx - 160, -100), (rx + 160, -100),
+                (rx + 1300, 300), (3600, 900)]
+    else:
+        bend = rng.uniform(-300, 300)
+        main = [(-3600, -800), (-2200, -400 + bend), (-900, -200), (0, 0), (900, 200 - bend), (2200, 500), (3600, 900)]
+    main = [p for p in main if not is_water(*to_uv(*p)) or spec["bridge"]]
+    out = [("Road0", main)]
+    side = [(-200, -2600), (-100, -1500), (0, -700), (0, 0), (-600, 700), (-1200, 1700)]
+    side = [p for p in side if not is_water(*to_uv(*p))]
+    if len(side) >= 4:
+        out.append(("Road1", side))
+    return out
+
+
+def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
+    is_water = heightmap("MISSIONS/%s/heightmap" % path, spec["kind"], spec["hilly"], rng)
+    children = [{
+        "name": "Terrain", "layer": 10,
+        "components": [
+            {"type": "MeshFilter"},
+            {"type": "MeshRenderer", "materials": ["MISSIONS/MATERIALS/ground_england", "MISSIONS/MATERIALS/shore_england",
+                                                   "MISSIONS/MATERIALS/water"]},
+            {"type": "MeshCollider"},
+            {"type": "TerrainGen4", "hmap": "MISSIONS/%s/heightmap" % path, "scaleHM": 1},
+        ]}]
+    roads = roads_for(spec, is_water, rng)
+    children += [road(spec, n, pts) for n, pts in roads]
+    if spec["town"]:
+        spot = find_spot(is_water, False, (-450, 450), rng, 900)
+        children.append({"name": "TownLoader", "position": [spot[0], 0, spot[1]],
+                         "components": [{"type": "TownLoader", "size": [3, 3], "prefab": "TOWN/TownGenerator"}]})
+    areas = []
+    if spec["tanks"]:
+        for i, near in enumerate([(600, 900), (-700, 1200), (200, 1800)]):
+            areas.append(area("SpawnArea_ground_%d" % i, GROUND, find_spot(is_water, False, near, rng), (300, 300)))
+    for i, (_, pts) in enumerate(roads):
+        x, z = pts[len(pts) // 2 + 1]
+        areas.append(area("SpawnArea_road_%d" % i, ROAD, (x, z), (120, 120)))
+    if spec["boats"] or spec["ships"]:
+        # Rivers and canals are narrow: their areas only need the water under them.
+        m = 40 if spec["kind"] in (RIVER, CANAL, DELTA) else 250
+        for i, near in enumerate([(0, -1600), (-900, -1200)]):
+            areas.append(area("SpawnArea_water_%d" % i, WATER, find_spot(is_water, True, near, rng, 3500, m), (250, 250)))
+        for i, near in enumerate([(300, 1800), (-800, 2400)]):
+            areas.append(area("SpawnArea_waterEnemy_%d" % i, WATER_ENEMY, find_spot(is_water, True, near, rng, 3500, m),
+                              (250, 250)))
+    if spec["seaFarm"]:
+        areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, find_spot(is_water, True, (1500, 1500), rng, 3000),
+                          (400, 400)))
+    assert len(areas) <= 16, name
+    children += areas
+    fields = {k: spec[k] for k in ("road", "bridge", "boats", "ships", "tanks", "town", "seaFarm")}
+    return {"name": name, "components": [dict({"type": "Location", "terrainType": spec["kind"]}, **fields)],
+            "children": children}
+
+
+def locations():
+    for lid, spec in LOCATIONS.items():
+        rng = random.Random(SEED + lid)
+        write("MISSIONS/LOCATION_%d.json" % lid, location_tree("LOCATION_%d" % lid, "LOCATION_%d" % lid, spec, rng))
+    forests, prefabs = [], []
+    for nation, (kind, hilly) in BASES.items():
+        rng = random.Random(SEED + 100 + nation)
+        spec = dict(kind=kind, hilly=hilly, road=True, bridge=False, boats=kind != LAND, ships=False, tanks=True,
+                    town=False, seaFarm=False)
+        name = "BASE_LOCATION_%d" % nation
+        write("MISSIONS/%s.json" % name, location_tree(name, name, spec, rng))
+        prefabs.append("MISSIONS/" + name)
+        forests.append("MISSIONS/FOREST_PALMS" if kind == ISLAND else "MISSIONS/FOREST_SUMMER")
+    write("MISSIONS/BaseLocation.json", {"name": "BaseLocation", "components": [
+        {"type": "BaseLocation", "forestPrefab": forests, "locationPrefab": prefabs}]})
+
+
+# --- campaigns ----------------------------------------------------------------------------------------
+IGNORE_ENEMY, DESTROY, PROTECT, IGNORE_FRIEND = 0, 1, 2, 3
+EQ = dict(jetFighter=1, lightFighter=2, attackPlane=3, bomber=4, transportPlane=5, radarPlane=6, attackHeli=11,
+          transportHeli=12, defenseHeli=13, attackDrone=16, observerDrone=17, tank=31, static_aa=32, vehicle_aa=33,
+          truck=34, convoyAmmo=35, convoyFuel=36, convoyTanks=37, artillery=39, vehicle_aa_small=40, train=51,
+          trainFuel=52, trainAmmo=53, trainTanks=54, boat=71, cutter=72, destroyer=73, cruiser=74,
+          containerShip=76, navalDrone=77, oilTankerShip=78, gasTankerShip=79, bridge=101, refinery=102,
+          storage=103, fuelTank=104, factory=105, airfield=106, townAA=107, headquaters=108, coalMine=109,
+          ourBase=110, windFarm=111, seaWindFarm=112, oilField=113)
+KIND = {"D": DESTROY, "P": PROTECT, "E": IGNORE_ENEMY, "F": IGNORE_FRIEND}
+WORLD = dict(europe=0, africaN=1, africaS=2, americaS=3, mexico=4, siberia=5, australia=6, polinesia=7, ourBase=8,
+             canada=9)
+
+
+def mission(tasks, activate=-1, bombs=False, briefing=""):
+    return dict(tasks=tasks, activate=activate, bombs=bombs, briefing=briefing)
+
+
+# Each task: "D tank 3" (kind, type, units per wave) or "D jetFighter 2x3" (with waves).
+CAMPAIGNS = {
+    "0": dict(position="europe", missions=[
+        mission(["D jetFighter 2"]),
+        mission(["D bomber 2", "E jetFighter 2"], activate=2),
+        mission(["D tank 3", "E static_aa 2"], activate=1),
+        mission(["D convoyAmmo 1", "D jetFighter 2"], activate=3, bombs=True),
+    ]),
+    "1": dict(position="ourBase", missions=[
+        mission(["P ourBase 1", "D bomber 3", "D jetFighter 2"]),
+        mission(["P ourBase 1", "D bomber 2x2", "E jetFighter 3"]),
+        mission(["P ourBase 1", "D attackPlane 3", "D tank 3"]),
+        mission(["P ourBase 1", "D bomber 3x2", "D jetFighter 2x2"]),
+        mission(["P ourBase 1", "D attackHeli 3", "D tank 4"]),
+    ]),
+    "2": dict(position="africaN", missions=[
+        mission(["D tank 4", "E vehicle_aa 2"]),
+        mission(["D fuelTank 1", "E jetFighter 2"], bombs=True),
+        mission(["P convoyFuel 1", "D attackPlane 3"]),
+        mission(["D bridge 1", "E jetFighter 2"], bombs=True),
+        mission(["D headquaters 1", "D townAA 1", "D jetFighter 2x2"], activate=4),
+    ]),
+    "3": dict(position="siberia", missions=[
+        mission(["D train 1", "E jetFighter 2"]),
+        mission(["P bomber 3", "D jetFighter 2x2"]),
+        mission(["D artillery 4", "E static_aa 2"]),
+        mission(["D factory 1", "D townAA 1"], bombs=True),
+        mission(["D attackHeli 3", "P tank 4"], activate=5),
+    ]),
+    "4": dict(position="polinesia", missions=[
+        mission(["D boat 4", "E jetFighter 2"]),
+        mission(["D destroyer 1", "D boat 2"], bombs=True),
+        mission(["P containerShip 1", "D attackPlane 3x2"]),
+        mission(["D cruiser 1", "D jetFighter 2x2"], bombs=True),
+    ]),
+    "5": dict(position="americaS", missions=[
+        mission(["D oilField 1", "E jetFighter 2"], bombs=True),
+        mission(["D convoyTanks 1", "E vehicle_aa_small 2"]),
+        mission(["P seaWindFarm 1", "D bomber 3"]),
+        mission(["D airfield 1", "D townAA 1", "D lightFighter 3"], bombs=True),
+    ]),
+}
+
+
+def test_campaign():
+    """One mission per kind of objective, for the developer mission list."""
+    out = []
+    for name, value in EQ.items():
+        if value < 20:
+            out.append(mission(["D %s 2x2" % name]))
+        elif name == "ourBase":
+            out.append(mission(["P ourBase 1", "D bomber 2"]))
+        else:
+            out.append(mission(["D %s 2" % name if value < 100 else "D %s 1" % name]))
+    out.append(mission(["P tank 3", "D attackHeli 2"]))
+    out.append(mission(["P refinery 1", "D bomber 3"]))
+    return dict(position="europe", missions=out)
+
+
+def task_node(spec):
+    kind, eq, count = spec.split()
+    num, waves = (count.split("x") + ["1"])[:2]
+    value = EQ[eq]
+    task = {"type": "TaskTemplate", "task": KIND[kind], "eType": value, "num": int(num), "waves": int(waves)}
+    name = "%s %s %s" % (kind, eq, count)
+    return {"name": name, "components": [task]}
+
+
+def campaign(cid, data):
+    missions = []
+    for i, m in enumerate(data["missions"]):
+        tasks = [task_node(t) for t in m["tasks"]]
+        mname = "Mission_%d" % i
+        missions.append({
+            "name": mname,
+            "components": [{"type": "MissionTemplate", "briefing": m["briefing"], "bombs": m["bombs"],
+                            "activateCampaign": m["activate"],
+                            "tasks": [mname + "/" + t["name"] for t in tasks]}],
+            "children": tasks,
+        })
+    root = {"name": "Campaign_" + cid,
+            "components": [{"type": "CampaignTemplate", "worldPosition": WORLD[data["position"]],
+                            "missions": [m["name"] for m in missions]}],
+            "children": missions}
+    write("MISSIONS/CAMPAIGNS/Campaign_%s.json" % cid, root)
+
+
+def campaigns():
+    for cid, data in CAMPAIGNS.items():
+        campaign(cid, data)
+    campaign("test_missions", test_campaign())
+
+
+# --- texts --------------------------------------------------------------------------------------------
+# Each equipment type: translation key and its English and German plural, the briefing suffix, and
+# the noun phrase the briefing paragraphs use.
+VOCAB = [
+    ("tFighters", "fighters", "Jäger", "Fighters", "enemy fighters"),
+    ("tLightFighters", "light fighters", "leichte Jäger", "LightFighters", "light fighters"),
+    ("tAttakPlanes", "attack planes", "Schlachtflugzeuge", "AttakPlanes", "attack planes"),
+    ("tBombers", "bombers", "Bomber", "Bombers", "bombers"),
+    ("tTransportPlanes", "transport planes", "Transportflugzeuge", "TransportPlanes", "transport planes"),
+    ("tRadarPlanes", "radar planes", "Radarflugzeuge", "RadarPlanes", "radar planes"),
+    ("tAttackHelicopters", "attack helicopters", "Kampfhubschrauber", "AttackHelicopters", "attack helicopters"),
+    ("tTransportHelicopters", "transport helicopters", "Transporthubschrauber", "TransportHelicopters",
+     "transport helicopters"),
+    ("tHelicopters", "helicopters", "Hubschrauber", "Helicopters", "helicopters"),
+    ("tAttackDrones", "attack drones", "Kampfdrohnen", "AttackDrones", "attack drones"),
+    ("tObserverDrones", "observer drones", "Aufklärungsdrohnen", "ObserverDrones", "observer drones"),
+    ("tTanks", "tanks", "Panzer", "Tanks", "tanks"),
+    ("tAAguns", "AA guns", "Flakgeschütze", "AAguns", "anti-aircraft guns"),
+    ("tAAvechicles", "AA vehicles", "Flakfahrzeuge", "AAvechicles", "anti-aircraft vehicles"),
+    ("tTrucks", "trucks", "Lastwagen", "Trucks", "supply trucks"),
+    ("tAmmoConvoy", "ammunition convoy", "Munitionskonvoi", "AmmoConvoy", "the ammunition convoy"),
+    ("tFuelConvoy", "fuel convoy", "Treibstoffkonvoi", "FuelConvoy", "the fuel convoy"),
+    ("tTanksConvoy", "tank convoy", "Panzerkonvoi", "TanksConvoy", "the tank convoy"),
+    ("tArtillery", "artillery", "Artillerie", "Artillery", "the artillery batteries"),
+    (None, None, None, "AAvechicles", None),
+    ("tTrain", "train", "Zug", "Train", "the supply train"),
+    ("tFuelTrain", "fuel train", "Treibstoffzug", "FuelTrain", "the fuel train"),
+    ("tAmmoTrain", "ammunition train", "Munitionszug", "AmmoTrain", "the ammunition train"),
+    ("tTanksTrain", "tank train", "Panzerzug", "TanksTrain", "the train carrying tanks"),
+    ("tBoat", "boats", "Boote", "Boat", "the patrol boats"),
+    ("tCutter", "cutters", "Kutter", "Cutter", "the cutters"),
+    ("tDestroyer", "destroyer", "Zerstörer", "Destroyer", "the destroyer"),
+    ("tCruiser", "cruiser", "Kreuzer", "Cruiser", "the cruiser"),
+    ("tCarrier", "carrier", "Flugzeugträger", "Carrier", "the carrier"),
+    ("tContainerShip", "cargo ship", "Frachtschiff", "ContainerShip", "the cargo ship"),
+    ("tNavalDrone", "naval drones", "Marinedrohnen", "NavalDrone", "the naval drones"),
+    ("tOilTanker", "oil tanker", "Öltanker", "OilTanker", "the oil tanker"),
+    ("tGasTanker", "gas tanker", "Gastanker", "GasTanker", "the gas tanker"),
+    ("tBridge", "bridge", "Brücke", "Bridge", "the bridge"),
+    ("tRefinery", "refinery", "Raffinerie", "Refinery", "the refinery"),
+    ("tStorage", "storage", "Lager", "Storage", "the storage depot"),
+    ("tFuelTanks", "fuel tanks", "Treibstofftanks", "FuelTanks", "the fuel tanks"),
+    ("tAmmoFactory", "ammunition factory", "Munitionsfabrik", "AmmoFactory", "the ammunition factory"),
+    ("tAirfield", "airfield", "Flugplatz", "Airfield", "the airfield"),
+    ("tTownAA", "town AA defences", "Flak der Stadt", "TownAA", "the anti-aircraft guns of the town"),
+    ("tHeadquaters", "headquarters", "Hauptquartier", "Headquaters", "the headquarters"),
+    ("tCoalMine", "coal mine", "Kohlebergwerk", "CoalMine", "the coal mine"),
+    ("tOurBase", "our base", "unsere Basis", "OurBase", "our base"),
+    ("tWindFarm", "wind farm", "Windpark", "WindFarm", "the wind farm"),
+    (None, None, None, "SeaWindFarm", "the offshore wind farm"),
+    ("tOilField", "oil field", "Ölfeld", "OilField", "the oil field"),
+]
+
+TERRAIN_NAMES = ["Land", "River", "Delta", "Seashore", "Strait", "Island", "Islands", "Sea", "Canal"]
+TERRAIN_NAMES_DE = ["Land", "Fluss", "Delta", "Küste", "Meerenge", "Insel", "Inseln", "Meer", "Kanal"]
+
+COMMANDERS = {"US": "Commander Hale", "EN": "Wing Commander Ashby", "RUS": "Colonel Volkov",
+              "GER": "Oberst Brandt", "JP": "Captain Sato"}
+OPENINGS = {
+    "A": "Enemy aircraft have been reported in your sector.",
+    "L": "Reconnaissance has found enemy forces on the ground.",
+    "D": "Our forces on the ground need cover from the air.",
+    "N": "Enemy ships have been sighted off the coast.",
+}
+
+BASE_ATTACKED = [
+    "Alarm! Enemy aircraft are heading for our base. Get airborne and stop them before they reach the hangars.",
+    "Radar shows a large raid coming straight at us. Every plane up, now! The base must not fall.",
+    "The enemy wants our airfield. Intercept the attackers and keep the base standing.",
+    "Scramble! Bombers with escort are closing in on the base. Break them up before they drop.",
+    "They found us. Enemy units are attacking the base. Defend it at all costs.",
+]
+BOMBERS = [
+    "Your plane carries bombs for this one. Come in low and drop them on target.",
+    "Bombs are loaded. Line up on the target and release when the sight is on it.",
+    "The ground crew has hung bombs under your wings. Make every one count.",
+    "You fly with a bomb load today. Stay clear of the flak on your run in.",
+]
+
+
+def paragraph(destroy, phrase):
+    if phrase == "our base":
+        return "Keep the enemy away from our base." if not destroy else "Strike the base."
+    if destroy:
+        return "Your target is %s. Destroy %s before they get away." % (phrase, "it" if phrase.startswith("the") and
+                                                                         not phrase.endswith("s") else "them")
+    return "Protect %s. Do not let the enemy destroy %s." % (phrase.replace("enemy ", "our "),
+                                                             "it" if phrase.startswith("the") and
+                                                             not phrase.endswith("s") else "them")
+
+
+def mission_texts():
+    en = ["[Missions]", "tDestroy=Destroy", "tProtect=Protect", "tFailReason=The units you had to protect were destroyed.",
+          "tMissionObjectives=Mission objectives:", "tCommunityBriefingCampaignLabel=Campaign",
+          "tCommunityBriefingMissionLabel=Mission"]
+    de = ["[Missions]", "tDestroy=Zerstöre", "tProtect=Beschütze",
+          "tFailReason=Die Einheiten, die du schützen solltest, wurden zerstört.", "tMissionObjectives=Einsatzziele:",
+          "tCommunityBriefingCampaignLabel=Kampagne", "tCommunityBriefingMissionLabel=Einsatz"]
+    for i, n in enumerate(TERRAIN_NAMES):
+        en.append("tTerrainTypeLocation_%d=%s" % (i, n))
+        de.append("tTerrainTypeLocation_%d=%s" % (i, TERRAIN_NAMES_DE[i]))
+    seen = set()
+    for key, text, text_de, suffix, phrase in VOCAB:
+        if key and key not in seen:
+            seen.add(key)
+            en.append("%s=%s" % (key, text))
+            de.append("%s=%s" % (key, text_de))
+    for key, text, text_de, suffix, phrase in VOCAB:
+        if phrase and "t_BD_" + suffix not in seen:
+            seen.add("t_BD_" + suffix)
+            en.append("t_BD_%s=%s" % (suffix, paragraph(True, phrase)))
+            en.append("t_BP_%s=%s" % (suffix, paragraph(False, phrase)))
+    for nation, name in COMMANDERS.items():
+        for letter, opening in OPENINGS.items():
+            en.append("t_BriefingCom_%s_%s=%s here. %s" % (nation, letter, name, opening))
+    for i, t in enumerate(BASE_ATTACKED):
+        en.append("t_Briefing_BaseAttacked_%d=%s" % (i, t))
+    for i, t in enumerate(BOMBERS, start=1):
+        en.append("t_BriefingBomber_%d=%s" % (i, t))
+    return en, de
+
+
+BEGIN = "// ---- mission texts, written by tools/make_missions.py; edit the texts there ----"
+END = "// ---- end of mission texts ----"
+
+
+def write_block(lang, lines):
+    path = os.path.join(RES, "Localization", "loc%s.txt" % lang)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    block = "\n".join([BEGIN] + lines + [END]) + "\n"
+    if BEGIN in text and END in text:
+        head, rest = text.split(BEGIN, 1)
+        text = head + block + rest.split(END, 1)[1].lstrip("\n")
+    else:
+        text = text.rstrip("\n") + "\n\n" + block
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def texts():
+    en, de = mission_texts()
+    write_block("EN", en)
+    write_block("DE", de)
+
+
+if __name__ == "__main__":
+    locations()
+    campaigns()
+    texts()
