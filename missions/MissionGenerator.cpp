@@ -139,7 +139,6 @@ void MissionGenerator::SetBiome(eBiome biome) {
     const int b = static_cast<int>(biome);
     Log::Info(std::string("SetBiome: ") + (b >= 0 && b < 5 ? kNames[b] : std::to_string(b).c_str()));
     areaBiome = biome;
-    forestPrefab.reset();
 }
 
 void MissionGenerator::InitCurrentMission(MissionTemplate* testMission) {
