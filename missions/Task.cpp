@@ -4,7 +4,7 @@
 
 #include "core/audio/Radio.h"
 #include "core/localization/Trl.h"
-#include "forces/Factory.h"
+#include "forces/vehicles/Factory.h"
 #include "forces/army/Squadron.h"
 #include "forces/vehicles/ConvoySetup.h"
 #include "forces/vehicles/TrainSetup.h"

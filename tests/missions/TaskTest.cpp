@@ -5,7 +5,7 @@
 #include "SceneTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "forces/Factory.h"
+#include "forces/vehicles/Factory.h"
 #include "forces/vehicles/ConvoySetup.h"
 #include "forces/vehicles/TrainSetup.h"
 #include "missions/Task.h"
