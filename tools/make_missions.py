@@ -251,7 +251,7 @@ CAMPAIGNS = {
         mission(["D jetFighter 2"]),
         mission(["D bomber 2", "E jetFighter 2"], activate=2),
         mission(["D tank 3", "E static_aa 2"], activate=1),
-        mission(["D convoyAmmo 1", "D jetFighter 2"], activate=3, bombs=True),
+        mission(["D truck 3", "D jetFighter 2"], activate=3, bombs=True),
     ]),
     "1": dict(position="ourBase", missions=[
         mission(["P ourBase 1", "D bomber 3", "D jetFighter 2"]),
