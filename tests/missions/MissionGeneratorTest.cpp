@@ -332,6 +332,24 @@ TEST_F(MissionGeneratorTest, SpawnObjectsStartsEverySquadron) {
     for (const Task& t : MissionGenerator::tasks) EXPECT_EQ(t.result, eTaskResult::none);
 }
 
+TEST_F(MissionGeneratorTest, SecondaryFightersComeFromAheadAtOnce) {
+    MissionGenerator::enemyNation = eNation::ger;
+    for (int i = 0; i < 10; ++i) MissionGenerator::SpawnSecondaryFighters(3, 2);
+    const auto all = GameObject::FindObjectsOfType<Squadron>();
+    ASSERT_EQ(all.size(), 10u);
+    for (const Squadron* s : all) {
+        const Vector3 p = s->transform()->position();
+        EXPECT_EQ(p.z, 3000);
+        EXPECT_GE(p.x, -1000);
+        EXPECT_LT(p.x, 1000);
+        EXPECT_GE(p.y, 400);
+        EXPECT_LT(p.y, 700);
+        EXPECT_EQ(s->numInWaveStart, 3);
+        EXPECT_EQ(s->wavesStart, 2);
+        EXPECT_EQ(s->party, eParty::enemy);
+    }
+}
+
 TEST_F(MissionGeneratorTest, CustomMissionOverridesAndChecks) {
     LogCapture log;
     auto custom = std::make_shared<CustomMission>();
