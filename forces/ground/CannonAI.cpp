@@ -128,6 +128,7 @@ void CannonAI::AttackTarget() {
         return;
     }
     Transform* tr = turret;
+    if (!tr) return;
     const Vector3 turretPos = tr->position();
     const float d = Vector3::Distance(turretPos, t->transform()->position());
     if (!externalControlSystem && (d < minRange || d > hitRange)) {
@@ -187,6 +188,7 @@ void CannonAI::Flak() {
     Hull* air = targetFlak;
     if (lastFlakTime > now || !air) return;
     Transform* tr = turret;
+    if (!tr) return;
     const Vector3 planePos = air->transform()->position();
     if (planePos.y <= 250 || Vector3::Distance(planePos, tr->position()) >= 1250) return;
     // One clock for every flak gun: ten bursts a second across the whole sky at most.
