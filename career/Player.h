@@ -36,4 +36,12 @@ public:
     static void StartCustomMission(eNation n) { nation = n; }
     /// Back from a custom mission: no nation's career is open.
     static void FinishCustomMission() { nation = eNation::us; }
+    /// The experience balance.
+    static inline int32_t exp = 0;
+
+    /// Adds i to the experience balance, never below 0; ignored in basic mode.
+    static void AddExp(int32_t i) {
+        if (basicMode) return;
+        exp = exp + i < 0 ? 0 : exp + i;
+    }
 };

@@ -33,7 +33,14 @@ public:
     bool isDefaultPlane = false;
     /// Indices of the pilots seated in the plane (Player::pilots), in seat order.
     std::vector<int32_t> pilotsI;
+    /// Hit points the plane came back with; none while it is undamaged.
+    std::optional<int32_t> hp;
+    /// The plane needs repair before it flies at full strength.
+    bool damaged = false;
 
     /// The level of upgrade slot 0-5; 0 without an upgrade list or for another slot.
     int GetUpgrade(int slot) const;
+    /// Books the hit points left after a mission (at least 1); below 90 % of the template's maximum the
+    /// plane is damaged and no longer the default plane. Nothing in basic mode.
+    void SetMissionHP(int32_t value);
 };

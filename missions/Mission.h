@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 
 struct ShowWhenScriptConditionResult;
+namespace eng {
+class GameObject;
+class TextMesh;
+}  // namespace eng
 
 class Mission : public eng::Component {
     ZEL_COMPONENT(Mission, eng::Component)
@@ -25,9 +29,20 @@ public:
 
     float GetStartTime() const { return startTime; }
     float GetTimeSinceStart() const;
+    /// The mission is lost; the failure window is about to open.
+    static inline bool gameOver = false;
+    /// The failure window's button, its reason text and its hint text.
+    eng::Handle<eng::GameObject> failButton;
+    eng::Handle<eng::TextMesh> failReasonText;
+    eng::Handle<eng::TextMesh> failHintText;
 
     /// Adds one to the running mission's kill count; nothing without a mission.
     static void IncreaseKillCount();
+    /// Sets the game-over flag.
+    static void PrepareGameOver();
+    /// Leaves the hide-interface mode and opens the failure window for a destroyed plane; a crash on a
+    /// touch device played by tilt may add the steering-sensitivity hint.
+    static void GameOver(bool planeCrashedGroundOrHull);
 
     /// Condition receivers: whether a community campaign is played, and its negation.
     void Condition_IsCommunityMode(ShowWhenScriptConditionResult& r);

@@ -81,6 +81,9 @@ public:
     std::vector<TestTask> testTasks;
     bool genTestTasks = false, cleanTestTasks = false;
 
+    /// Hits living enemy hulls, from the registry's last slot down, with 100000 unarmoured damage:
+    /// objectives and/or the others, aircraft only with onlyPlane; just the first without all.
+    static void KillEnemies(bool objectives, bool nonObjectives, bool all, bool onlyPlane);
     /// True in the editor, or once a listed tester account was logged in during this run.
     static bool IsTesterAccountLoggedIn();
     /// The tester account ids of the settings (read once).
@@ -125,6 +128,20 @@ public:
     eng::Vector3 GetCameraOffset(bool reset) const { return eng::Vector3::zero; }
     eng::Vector3 GetCameraRotation(bool reset) const { return eng::Vector3::zero; }
     void SetEditCameraOffset(bool b);
+    /// The camera-offset editor's frame step: drags and keys move the current offset and rotation.
+    void StepCameraOffset();
+    void SaveEditCameraOffset();
+    void RestoreEditCameraOffset();
+
+    /// Switches to the next plane of the group, which takes the flown plane's position.
+    void SwitchToNextPlaneWithCurrentPlanePos();
+    /// Hides everything but the hangar's plane (magenta background), or shows it all again.
+    void SwitchShowOnlyPlane(bool only);
+
+    /// The next test resolution, windowed, with its interface layout.
+    void NextResolution();
+    /// A screenshot with and without the interface at every test resolution; restores everything after.
+    eng::Routine TakeScreenshotAllRes();
 
     void StepTestingMode() {}
     void TestSaves() {}

@@ -139,7 +139,8 @@ protected:
         PlatformProfile phone;
         phone.mobile = true;
         phone.android = true;
-        ASSERT_TRUE(Platform::SelectProfile(phone));
+        // The steering read the desktop profile when it was made.
+        Platform::ResetForTests(phone);
         MUI_data::ResetForTests();
         MUI_data::Init();
         MUI_data::Set(eCheck::useVirtualJoystick, true);

@@ -11,6 +11,10 @@ class HudTest : public FlightTest {
 protected:
     void SetUp() override {
         FlightTest::SetUp();
+        // The HUD tests fly the aircraft themselves: the player's control loop stays out, and so does
+        // the dead-plane watch, which would end a test without a flown aircraft as a failed mission.
+        steering->SetEnabled(false);
+        steering->StopAllRoutines();
         eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
         PlaneCamera::shake = 0;
         PlaneCamera::currentFOV = 60;
