@@ -100,6 +100,7 @@ TEST_F(PlaneBodyTest, OutsideAMissionTheFlightPartsGoAndNothingMoves) {
     Ground(-2);
     auto* a = go->GetComponent<Airplane>();
     steering->SetPlane(a);
+    steering->SetEnabled(false);  // the body alone: the control loop's ground safety would lift it
     RunFrames(2);
     for (int i = 0; i < 30; ++i) {
         a->SetJoystickPlayer({1, 1});
