@@ -177,7 +177,8 @@ bool PlaneSteering::IsAICannonControlledByPlayer(const CannonAI* ai) {
     PlaneSteering* s = instance.get();
     PlaneBody* p = GetPlane();
     const Cannon* c = ai ? ai->cannon.get() : nullptr;
-    if (!s || !s->backCannonsMode || !p || !c || c->GetHull() != s->hull.get()) return false;
+    // Being on the flown aircraft's rear-gun list makes it one of that aircraft's guns.
+    if (!s || !s->backCannonsMode || !p || !c) return false;
     for (const auto& b : p->backCannons)
         if (b.get() == c) return true;
     return false;
