@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ForcesTestSupport.h"
+#include "career/PlayerPlane.h"
 #include "combat/guns/Cannon.h"
 #include "engine/base/Time.h"
 #include "flight/aircraft/Helicopter.h"
@@ -88,4 +89,33 @@ TEST_F(AIPilotHelicopterTest, AttacksWithinRangeAndBreaksOffClose) {
     EXPECT_NEAR(h->findTargetTime, Time::time() + 15, 0.1f) << "no search for 15 s";
     EXPECT_GT(Flat(h->flyTargetPos, h->transform()->position()), 500) << "it breaks away";
     EXPECT_LE(truck->GetHP(), 100000 - 1) << "the guns hit";
+}
+
+TEST_F(AIPilotHelicopterTest, OnlyThePlayersHelicoptersLookForAnotherTargetOnTheTimer) {
+    Target("truck A", {0, 2, 300}, eParty::friend_, eHull::vehicle, 100000);
+    Target("truck B", {200, 2, 300}, eParty::friend_, eHull::vehicle, 100000);
+    for (bool players : {false, true}) {
+        AIPilotHelicopter* h = Heli("heli", {0, 120, 0}, players ? eParty::friend_ : eParty::enemy);
+        if (players) {
+            Target("enemy A", {0, 2, 300}, eParty::enemy, eHull::vehicle, 100000);
+            h->plane->SetPlayerPlane(std::make_shared<PlayerPlane>());
+        }
+        h->findTargetTime = 0;
+        h->TryFindTarget(false, false);
+        ASSERT_TRUE(h->target);
+        EXPECT_STREQ(h->state.name, "State_AttackTarget");
+        h->flyTargetPos = h->target->GetTargetPosition();
+        // Facing the target inside 550 m: the first shot arms the timer 15 to 30 s ahead.
+        h->AttackTarget(1.0f / 60);
+        const float armed = h->searchNextTargetTime - Time::time();
+        EXPECT_GE(armed, 15 - 0.01f);
+        EXPECT_LE(armed, 30 + 0.01f);
+        // Once it has passed, only a player's helicopter searches again, with the next search variant.
+        h->searchNextTargetTime = Time::time() - 0.1f;
+        h->findTargetTime = 0;
+        h->AttackTarget(1.0f / 60);
+        EXPECT_EQ(h->searchNextTargetMode, players ? 1 : 0) << "players " << players;
+        EXPECT_EQ(h->searchNextTargetTime == 0, players) << "a found target disarms the timer";
+        Object::DestroyImmediate(h->gameObject());
+    }
 }
