@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "forces/radar/RadarSystem.h"
+#include "missions/MissionGenerator.h"
 
 using namespace eng;
 
@@ -21,6 +22,13 @@ void RadarGrid::Awake() {
     p.y = 300;
     transform()->SetPosition(p);
     Hide();
+    // A mission against air defences shows the grid from the start.
+    for (const Task& t : MissionGenerator::tasks)
+        if ((t.type == eTask::ignoreEnemy || t.type == eTask::destroyEnemy) &&
+            (t.eType == eqType::static_aa || t.eType == eqType::vehicle_aa)) {
+            Show(true);
+            break;
+        }
 }
 
 void RadarGrid::Update() {

@@ -173,8 +173,8 @@ def text(name, value, position, size, anchor=4, color="#FFFFFFFF"):
 
 def flight_hud():
     """The HUD pieces of a flight scene: the overlay camera, banner, compass, stick, lock and aim
-    markers, the edge arrow, the marker switch, the speed streaks and the radar grid; and a flight camera rig whose
-    lens leaves the HUD layer to the overlay camera."""
+    markers, the edge arrow, the marker switch, the speed streaks and the radar grid; and a flight
+    camera rig whose lens leaves the HUD layer to the overlay camera."""
     write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
         "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [0.25, 0.07, 0, 0.5], "_Color": "#B8FFC0E0"}})
     material("StickRing", "stick_ring", "#FFFFFF90")

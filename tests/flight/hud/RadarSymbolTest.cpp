@@ -12,6 +12,7 @@
 #include "flight/RadarGrid.h"
 #include "forces/radar/RadarReceiver.h"
 #include "forces/radar/RadarSystem.h"
+#include "missions/MissionGenerator.h"
 #include "flight/RadarSymbol.h"
 
 using namespace eng;
@@ -238,7 +239,36 @@ TEST_F(RadarSymbolTest, AMarkerGoesWithItsUnit) {
 
 namespace {
 
-class RadarGridTest : public HudTest {};
+class RadarGridTest : public HudTest {
+protected:
+    void TearDown() override {
+        MissionGenerator::tasks.clear();
+        HudTest::TearDown();
+    }
+    static GameObject* Grid() {
+        GameObject* go = GameObject::Create("Grid");
+        GameObject::Create("Piece", go->transform());
+        go->AddComponent<RadarGrid>();
+        return go;
+    }
+};
+
+TEST_F(RadarGridTest, AMissionAgainstAirDefencesShowsTheGridFromTheStart) {
+    struct Case {
+        eTask type;
+        eqType eq;
+        bool shown;
+    } cases[] = {{eTask::destroyEnemy, eqType::static_aa, true}, {eTask::ignoreEnemy, eqType::vehicle_aa, true},
+                 {eTask::protectFriend, eqType::static_aa, false}, {eTask::destroyEnemy, eqType::vehicle_aa_small, false}};
+    for (const Case& c : cases) {
+        Task t;
+        t.type = c.type;
+        t.eType = c.eq;
+        MissionGenerator::tasks = {t};
+        EXPECT_EQ(Grid()->transform()->GetChild(0)->gameObject()->activeSelf(), c.shown)
+            << static_cast<int>(c.type) << " " << static_cast<int>(c.eq);
+    }
+}
 
 TEST_F(RadarGridTest, TheGridAtThreeHundredMetresShowsWhileTheEnemyNetworkHasReceivers) {
     GameObject* go = GameObject::Create("Grid");
