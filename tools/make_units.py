@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_aircraft import GlbWriter, Node, box, taper, write_json  # noqa: E402
+from make_vehicles_naval import CATALOGUE_EQ, catalogue_lists  # noqa: E402  (convoys, trains, ships)
 
 MODELS = "MODELS/UNITS"
 RES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "resources")
@@ -33,6 +34,7 @@ TRACK = (0.18, 0.17, 0.16)
 EQ = {"jetFighter": 1, "lightFighter": 2, "attackPlane": 3, "bomber": 4, "attackHeli": 11, "transportHeli": 12,
       "defenseHeli": 13, "attackDrone": 16, "observerDrone": 17, "tank": 31, "static_aa": 32, "vehicle_aa": 33,
       "truck": 34, "artillery": 39, "vehicle_aa_small": 40}
+EQ.update(CATALOGUE_EQ)
 # Hull kinds, effects and projectiles by number.
 VEHICLE, BUILDING = 0, 5
 FX_VEHICLE, FX_AA, FX_BUILDING = 11, 12, 31
@@ -318,7 +320,7 @@ def ground_lists():
         yield nation, "vehicle_aa_small", [u("aaLight_1")]
 
 
-CATALOGUE = [aircraft_lists, ground_lists]
+CATALOGUE = [aircraft_lists, ground_lists, lambda: catalogue_lists(NATIONS)]
 
 
 def write_catalogue():

@@ -418,6 +418,29 @@ def sea_tracks(is_water, to_uv, seed):
     return out
 
 
+# --- the unit catalogue's lists (written by tools/make_units.py) --------------------------------------
+
+# eqType numbers of the convoys, trains and ships.
+CATALOGUE_EQ = {"convoyAmmo": 35, "convoyFuel": 36, "convoyTanks": 37, "train": 51, "trainFuel": 52,
+                "trainAmmo": 53, "trainTanks": 54, "boat": 71, "cutter": 72, "destroyer": 73, "cruiser": 74,
+                "carrier": 75, "containerShip": 76, "navalDrone": 77, "oilTankerShip": 78, "gasTankerShip": 79}
+CATALOGUE_UNITS = {"convoyAmmo": "VEHICLES/Convoy_ammo", "convoyFuel": "VEHICLES/Convoy_fuel",
+                   "convoyTanks": "VEHICLES/Convoy_tanks", "train": "VEHICLES/Train_mixed",
+                   "trainFuel": "VEHICLES/Train_fuel", "trainAmmo": "VEHICLES/Train_ammo",
+                   "trainTanks": "VEHICLES/Train_tanks", "boat": "SHIPS/Boat", "cutter": "SHIPS/Cutter",
+                   "destroyer": "SHIPS/Destroyer", "cruiser": "SHIPS/Cruiser", "carrier": "SHIPS/Carrier",
+                   "containerShip": "SHIPS/ContainerShip", "navalDrone": "SHIPS/NavalDrone",
+                   "oilTankerShip": "SHIPS/OilTanker", "gasTankerShip": "SHIPS/GasTanker"}
+
+
+def catalogue_lists(nations):
+    """(nation, kind, templates) of the convoys, trains, ships, boats and naval drones, the same for
+    every nation."""
+    for nation in nations:
+        for kind, path in CATALOGUE_UNITS.items():
+            yield nation, kind, [path]
+
+
 # --- the AI sandbox: a convoy, a train and a ship formation ----------------------------------------------
 
 FRIEND, ENEMY = 1, 2

@@ -24,6 +24,8 @@
 #include "forces/ground/CannonAI.h"
 #include "forces/radar/RadarReceiver.h"
 #include "forces/radar/RadarUnit.h"
+#include "forces/vehicles/ConvoySetup.h"
+#include "forces/vehicles/TrainSetup.h"
 
 using namespace eng;
 
@@ -35,11 +37,12 @@ const eqType kAsked[] = {eqType::jetFighter, eqType::lightFighter, eqType::attac
                          eqType::observerDrone, eqType::tank, eqType::static_aa, eqType::vehicle_aa, eqType::truck,
                          eqType::artillery, eqType::vehicle_aa_small};
 
-bool IsGroup(const Template& t) {
+bool Carries(const Template& t, const char* type) {
     for (const auto& c : t.data().value("components", nlohmann::json::array()))
-        if (c.is_object() && c.value("type", "") == "VehiclesGroup") return true;
+        if (c.is_object() && c.value("type", "") == type) return true;
     return false;
 }
+bool IsGroup(const Template& t) { return Carries(t, "VehiclesGroup"); }
 
 class UnitsContentTest : public SceneTest {
 protected:
@@ -117,6 +120,15 @@ TEST_F(UnitsContentTest, EveryTemplateOfEveryListCarriesWhatItsTypeNeeds) {
                 auto group = t->Read<VehiclesGroup>();
                 ASSERT_TRUE(group && !group->vehicles.empty());
                 for (const auto& m : group->vehicles) CheckUnit(m, list->type, air, ground, artillery);
+            } else if (Carries(*t, "ConvoySetup")) {
+                // Convoys and trains are set-ups: their cars and wagons are the units.
+                auto convoy = t->Read<ConvoySetup>();
+                ASSERT_TRUE(convoy && !convoy->cars.empty());
+                for (const auto& m : convoy->cars) CheckUnit(m, list->type, air, ground, artillery);
+            } else if (Carries(*t, "TrainSetup")) {
+                auto train = t->Read<TrainSetup>();
+                ASSERT_TRUE(train && !train->wagons.empty());
+                for (const auto& m : train->wagons) CheckUnit(m, list->type, air, ground, artillery);
             } else {
                 CheckUnit(t, list->type, air, ground, artillery);
             }
