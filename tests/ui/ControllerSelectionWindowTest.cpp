@@ -11,6 +11,7 @@
 #include "engine/input/ActionMap.h"
 #include "engine/input/Gamepad.h"
 #include "ui/controls/MUI_Slider.h"
+#include "ui/scroll/MUI_ClippedScroll_Bar.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/navigation/ControllerNextSelection.h"
 #include "ui/navigation/ControllerSelectable.h"
@@ -269,6 +270,39 @@ TEST_F(ControllerSelectionWindowTest, HoldingDownAtTheEndOfAListScrollsItUntilRe
     EXPECT_FLOAT_EQ(list->transform()->localPosition().y, y1);
     EXPECT_FALSE(w->scrollingScroller);
     EXPECT_EQ(Selected(w), "Row1");
+}
+
+TEST_F(ControllerSelectionWindowTest, AClippedOutRowCanBeReachedAndIsScrolledIntoView) {
+    // A 4 x 4 clip area from y = 2 down to -2 with rows 1 high every 1.2: row 3 shows in part, row 4 not.
+    auto* root = GameObject::Create("List");
+    root->transform()->SetPosition({0, 2, 0});
+    auto* area = root->AddComponent<MUI_ClippedScroll>();
+    auto* container = GameObject::Create("Container", root->transform());
+    for (int i = 0; i < 8; ++i) {
+        GameObject* row = Panel("Row" + std::to_string(i), {0, -0.5f - 1.2f * i, 0}, 1, 1, container->transform());
+        Quad(row, 3, 1);
+        row->AddComponent<ControllerSelectable>();
+    }
+    GameObject* thumb = Panel("ThumbV", {2.2f, 0, 0}, 1, 1, root->transform());  // vertical range needs a bar
+    thumb->transform()->SetLocalScale({0.2f, 4, 1});
+    thumb->AddComponent<MUI_ClippedScroll_Bar>();
+    area->container = container;
+    area->scrollbarVert = thumb;
+    area->scrollSize = {4, 4};
+    area->Awake();  // creation again, now that the fields are set
+    auto* w = root->AddComponent<NavWindow>();
+    RunFrames(3);
+    area->UpdateScroll();  // trims the colliders to the clip area
+    GameObject* row4 = container->transform()->GetChild(4)->gameObject();
+    ASSERT_FALSE(row4->GetComponent<BoxCollider>()->enabled());  // clipped out
+    EXPECT_TRUE(NavWindow::IsSelectableObject(row4));
+    w->SelectObject(container->transform()->GetChild(3)->gameObject());
+    Press(GamepadButton::DPadDown);
+    EXPECT_EQ(Selected(w), "Row4");
+    // Its lower edge (y -3.8), and 0.3 beyond it, now lie inside the clip area.
+    EXPECT_GE(container->transform()->localPosition().y, 2.1f - 1e-3f);
+    RunFrames(1);
+    EXPECT_TRUE(row4->GetComponent<BoxCollider>()->enabled());
 }
 
 TEST_F(ControllerSelectionWindowTest, SelectionFollowsTheInputDeviceAndValidity) {
