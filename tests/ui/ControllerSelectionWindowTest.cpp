@@ -315,6 +315,14 @@ TEST_F(ControllerSelectionWindowTest, SelectionFollowsTheInputDeviceAndValidity)
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->transform()->parent(), top->transform());
     EXPECT_FLOAT_EQ(frame->transform()->localPosition().z, -0.1f);
+    // The OK glyph at the frame's top left, on request.
+    w->SetShowActionIconOnSelection(true);
+    w->SelectObject(top);
+    GameObject* glyph = w->selectionActionIcon.get();
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->transform()->parent(), frame->transform());
+    EXPECT_LT(glyph->transform()->position().x, top->transform()->position().x);
+    EXPECT_GT(glyph->transform()->position().y, top->transform()->position().y);
     top->SetActive(false);  // unselectable: the first control takes over in the same frame
     RunFrames(1);
     EXPECT_EQ(Selected(w), "Low");
