@@ -34,19 +34,23 @@ void CrosshairAimRocket::SetActive(const Handle<GameObject>& g, bool on) {
 }
 
 void CrosshairAimRocket::Hide() {
+    const bool was = Active(targetAA) || Active(targetGround) || Active(targetShip);
     SetActive(targetAA, false);
     SetActive(targetAA_closeRange, false);
     SetActive(targetGround, false);
     SetActive(targetShip, false);
+    if (was) PlaneSteering::UpdateRocketTypeMaterialColor();
 }
 
 void CrosshairAimRocket::Show() {
     Hull* h = aimTarget.get();
     if (!h) return;
+    const bool was = Active(targetAA) || Active(targetGround) || Active(targetShip);
     SetActive(targetAA, h->IsFlying());
     SetActive(targetAA_closeRange, false);
     SetActive(targetGround, h->IsVehicle() || h->IsBuilding());
     SetActive(targetShip, h->IsShip());
+    if (!was) PlaneSteering::UpdateRocketTypeMaterialColor();
 }
 
 void CrosshairAimRocket::UdateRockets() {

@@ -85,7 +85,8 @@ def player_plane():
 
 def camera():
     return {"name": "FlightCamera", "tag": "MainCamera", "position": [0, PLANE_START[1] + 10, PLANE_START[2] - 15],
-            "components": [{"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.5, "farClipPlane": 8000},
+            "components": [{"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.5, "farClipPlane": 8000,
+                            "cullingMask": ~(1 << HUD_LAYER)},
                            {"type": "AudioListener"},
                            {"type": "PlaneCamera"}]}
 
@@ -104,7 +105,22 @@ LAYOUTS = ["Mobile", "PC"]
 
 def hud():
     groups = [{"name": "UI_" + l, "children": [{"name": b} for b in BUTTONS]} for l in LAYOUTS]
-    return {"name": "IngameUI", "children": groups}
+    for g in groups:
+        g["children"].append(missile_view_switch("missileViewButton", False))
+    # The sights, markers, banner, gauges and on-screen stick (tools/make_hud.py), and the button that
+    # leaves the gliding-bomb view.
+    return {"name": "IngameUI", "children": groups + [{"name": "FlightHud", "template": "HUD/FlightHud"},
+                                                     missile_view_switch("MissileViewOff", True)]}
+
+
+# The in-flight HUD's overlay camera draws this layer; the flight camera leaves it out.
+HUD_LAYER = 12
+
+
+def missile_view_switch(name, active):
+    return {"name": name, "active": active,
+            "components": [{"type": "MUI_click_CallFunction", "objectToCall": "FlightCamera",
+                            "functionToCall": "MissileViewOnOff"}]}
 
 
 def hud_fields():
@@ -112,6 +128,8 @@ def hud_fields():
     for b in BUTTONS:
         field = {"accelerateButton1": "accelerateButtons1", "bombButton2": "bombButtons2"}.get(b, b + "s")
         fields[field] = ["IngameUI/UI_%s/%s" % (l, b) for l in LAYOUTS]
+    fields["missileViewButtons"] = ["IngameUI/UI_%s/missileViewButton" % l for l in LAYOUTS]
+    fields["missileViewOffButton"] = "IngameUI/MissileViewOff"
     return fields
 
 
