@@ -119,3 +119,43 @@ TEST_F(RenderTest, AfterARestartTheSameMeshesTexturesAndTargetsDrawAgain) {
     ASSERT_TRUE(RenderSystem::Init(RenderMode::Offscreen, kSize, kSize));
     draw();
 }
+
+TEST_F(RenderTest, EverySubMeshOfARendererDrawsWhereItsVariantIsLinkedMidList) {
+    // One renderer, two sub-meshes side by side, each with a variant no draw has linked yet (their
+    // own keywords): whichever draws second links its program in the middle of the list and must
+    // still get the renderer's matrices.
+    auto quad = Mesh::CreateQuad();
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> v = quad->vertices();
+    std::vector<Vector3> n = quad->normals();
+    std::vector<Vector2> uv = quad->uv();
+    const size_t count = v.size();
+    for (size_t i = 0; i < count; ++i) {
+        v.push_back(v[i] + Vector3(0.6f, 0, 0));
+        v[i] = v[i] - Vector3(0.6f, 0, 0);
+        n.push_back(n[i]);
+        uv.push_back(uv[i]);
+    }
+    mesh->SetVertices(v);
+    mesh->SetNormals(n);
+    mesh->SetUV(uv);
+    std::vector<uint32_t> left = quad->GetTriangles(0), right = left;
+    for (uint32_t& i : right) i += static_cast<uint32_t>(count);
+    mesh->SetTriangles(left, 0);
+    mesh->SetTriangles(right, 1);
+    mesh->RecalculateBounds();
+
+    MakeCamera({0, 0, -3});
+    auto red = Colored("Unlit", Color(1, 0, 0, 1));
+    red->EnableKeyword("SUBMESH_LINK_LEFT");
+    auto green = Colored("Unlit", Color(0, 1, 0, 1));
+    green->EnableKeyword("SUBMESH_LINK_RIGHT");
+    auto* r = MakeMesh("Pair", mesh, red, {0, 0, 0});
+    r->SetSharedMaterials({red, green});
+    Engine::RunFrame();
+    auto shot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(shot);
+    const int off = 22;  // the quads' centres, 0.6 m at 3 m: half the screen is 3 tan 30 deg = 1.73 m
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 - off, kSize / 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 + off, kSize / 2), Color(0, 1, 0, 1)));
+}

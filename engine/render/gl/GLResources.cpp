@@ -243,8 +243,10 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool inst
             prog->attrInstanceObjectToWorld = glGetAttribLocation(p, "zel_InstanceObjectToWorld");
             prog->attrInstanceWorldToObject = glGetAttribLocation(p, "zel_InstanceWorldToObject");
         }
+        // Sampler units are set with the new program bound; the caller's program goes back after, so
+        // a draw that links a variant still sees it as a program change (and sets its matrices).
+        const unsigned previous = S().program;
         glUseProgram(p);
-        S().program = p;
         int unit = 0;
         for (const ShaderProperty& sp : shader.properties()) {
             ShaderProgram::Uniform u;
@@ -283,6 +285,7 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool inst
             glUniform1i(u.location, u.unit);
             prog->globalTextures.push_back(std::move(u));
         }
+        glUseProgram(previous);
     }
     ShaderProgram* raw = prog.get();
     progs[key] = std::move(prog);
