@@ -1,5 +1,9 @@
 // Drawing many renderers of one mesh and material at once, material values around per-renderer
-// overrides, and the screen read back into a kept buffer.
+// overrides, the screen read back into a kept buffer, and the order and state of opaque draws.
+#include <cstddef>
+#include <memory>
+#include <new>
+
 #include "RenderFixture.h"
 
 using namespace eng;
@@ -158,4 +162,55 @@ TEST_F(RenderTest, EverySubMeshOfARendererDrawsWhereItsVariantIsLinkedMidList) {
     const int off = 22;  // the quads' centres, 0.6 m at 3 m: half the screen is 3 tan 30 deg = 1.73 m
     EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 - off, kSize / 2), Color(1, 0, 0, 1)));
     EXPECT_TRUE(Near(shot->GetPixel(kSize / 2 + off, kSize / 2), Color(0, 1, 0, 1)));
+}
+
+namespace {
+
+// Hands out memory from the top of a fixed block downwards: what it makes later lies lower.
+struct DownwardArena {
+    alignas(std::max_align_t) unsigned char bytes[1 << 14];
+    size_t top = sizeof bytes;
+};
+DownwardArena gArena;
+
+template <class T>
+struct DownwardAllocator {
+    using value_type = T;
+    DownwardAllocator() = default;
+    template <class U>
+    DownwardAllocator(const DownwardAllocator<U>&) {}
+    T* allocate(size_t n) {
+        const size_t size = (n * sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (size > gArena.top) throw std::bad_alloc();
+        gArena.top -= size;
+        return reinterpret_cast<T*>(gArena.bytes + gArena.top);
+    }
+    void deallocate(T*, size_t) {}
+    template <class U>
+    bool operator==(const DownwardAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const DownwardAllocator<U>&) const { return false; }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, OpaqueMaterialsDrawInTheOrderTheyWereMade) {
+    // Two quads in one plane: with depth test less-or-equal the one drawn later shows. The later
+    // material lies at the lower address, so an order by address would draw it first.
+    MakeCamera({0, 0, -3});
+    auto quad = Mesh::CreateQuad();
+    auto make = [](Color c) {
+        auto m = std::allocate_shared<Material>(DownwardAllocator<Material>(), Shader::Find("Unlit"));
+        m->SetColor("_Color", c);
+        return m;
+    };
+    auto first = make(Color(1, 0, 0, 1));
+    auto second = make(Color(0, 1, 0, 1));
+    ASSERT_LT(static_cast<void*>(second.get()), static_cast<void*>(first.get()));
+    MakeMesh("Second", quad, second, {0, 0, 0});
+    MakeMesh("First", quad, first, {0, 0, 0});
+    Engine::RunFrame();
+    auto shot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel(kSize / 2, kSize / 2), Color(0, 1, 0, 1)));
 }

@@ -79,9 +79,10 @@ void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.material != b.material) return a.material < b.material;
+        // By creation order rather than address, so the draw order is the same from run to run.
+        if (a.material != b.material) return a.material->InstanceId() < b.material->InstanceId();
         // One mesh's draws side by side, so they can go out as one instanced draw.
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.mesh != b.mesh) return a.mesh->InstanceId() < b.mesh->InstanceId();
         return a.renderer->sequence() < b.renderer->sequence();
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {

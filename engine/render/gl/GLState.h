@@ -77,8 +77,8 @@ void UseProgram(unsigned p);
 /// Frustum planes (a, b, c, d) from a GL clip matrix; inside when a*x+b*y+c*z+d >= 0.
 std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& vp);
 bool Visible(const std::array<Vector4, 6>& planes, const Bounds& b);
-/// The camera's draw lists: visible renderers in its layers, opaque in material order, transparent
-/// back to front. The lists are cleared first.
+/// The camera's draw lists: visible renderers in its layers, opaque in the order their materials
+/// were made, transparent back to front. The lists are cleared first.
 void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3 eye, Vector3 camFwd,
                 std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
 

@@ -34,8 +34,7 @@ protected:
         ADD_FAILURE() << "no preview for " << weather;
         return base;
     }
-    /// The sky and its haze from a little below the horizon up. The ground below it is left out: the
-    /// terrain of this location is drawn differently from one run to the next.
+    /// The sky and its haze from a little below the horizon up, checked apart from the ground.
     static constexpr int kHorizon = 62;
     /// Mean of a band of rows (from the bottom).
     static Color Band(const Texture2D& t, int y0, int y1) {
@@ -63,6 +62,11 @@ TEST_F(WeatherRenderTest, ClearDayOverTheFirstLocation) {
     EXPECT_GT(sky.b, sky.r + 0.15f);                  // blue above
     EXPECT_GT(Brightness(horizon), Brightness(sky));  // lighter towards the haze
     ExpectMatchesReference(*Rows(*shot, kHorizon, 108), "weather_day_location0_sky");
+    // The ground in front is grass, not the white or missing terrain of a sub-mesh drawn without
+    // its matrices.
+    const Color ground = Band(*shot, 0, 20);
+    EXPECT_GT(ground.g, ground.b + 0.1f);
+    ExpectMatchesReference(*shot, "weather_day_location0");
 }
 
 TEST_F(WeatherRenderTest, DesertDayIsHazyWithoutCloseClouds) {
@@ -74,6 +78,7 @@ TEST_F(WeatherRenderTest, DesertDayIsHazyWithoutCloseClouds) {
     const Color horizon = Band(*shot, 55, 70);
     EXPECT_GT(horizon.r, horizon.b * 0.9f);  // sandy haze, not blue
     ExpectMatchesReference(*Rows(*shot, kHorizon, 108), "weather_desert_location0_sky");
+    ExpectMatchesReference(*shot, "weather_desert_location0");
 }
 
 TEST_F(WeatherRenderTest, NightIsDarkerThanTheDayWithTheMoonUp) {
@@ -83,6 +88,7 @@ TEST_F(WeatherRenderTest, NightIsDarkerThanTheDayWithTheMoonUp) {
     const float dark = Brightness(Band(*night, kHorizon, 108));
     EXPECT_LT(dark, 0.3f);
     ExpectMatchesReference(*Rows(*night, kHorizon, 108), "weather_night_location0_sky");
+    ExpectMatchesReference(*night, "weather_night_location0");
 }
 
 TEST_F(WeatherRenderTest, ProbeFindsTheFullShadersHereAndTheFallbackWhenForced) {
