@@ -8,6 +8,8 @@
 #include "forces/naval/Ship.h"
 #include "forces/naval/TrackBoat.h"
 #include "missions/Mission.h"
+#include "missions/MissionGenerator.h"
+#include "missions/Task.h"
 
 using eng::Vector3;
 
@@ -19,9 +21,9 @@ ZEL_REGISTER(ShipFormation) {
 }
 
 namespace {
-// Task kinds and the equipment types the template choice looks at.
-constexpr int kIgnoreEnemy = 0, kDestroyEnemy = 1, kProtectFriend = 2, kIgnoreFriend = 3;
-constexpr int kBoat = 71, kNavalDrone = 77;
+constexpr int kIgnoreEnemy = static_cast<int>(eTask::ignoreEnemy), kDestroyEnemy = static_cast<int>(eTask::destroyEnemy);
+constexpr int kProtectFriend = static_cast<int>(eTask::protectFriend), kIgnoreFriend = static_cast<int>(eTask::ignoreFriend);
+constexpr int kBoat = static_cast<int>(eqType::boat), kNavalDrone = static_cast<int>(eqType::navalDrone);
 
 Vector3 Unit(const Vector3& v) {
     const float m = v.magnitude();
@@ -40,9 +42,11 @@ std::string ShipFormation::GetFormationPrefab(eParty party, const std::vector<Ta
 }
 
 std::string ShipFormation::GetFormationPrefab(eParty party) {
-    // The mission runtime does not carry its task list yet: without tasks the warship formation serves.
-    (void)party;
-    return prefabShips;
+    // The running mission flies the prepared mission's tasks.
+    if (!Mission::instance || MissionGenerator::tasks.empty()) return prefabShips;
+    std::vector<TaskInfo> tasks;
+    for (const Task& t : MissionGenerator::tasks) tasks.push_back({static_cast<int>(t.type), static_cast<int>(t.eType)});
+    return GetFormationPrefab(party, tasks);
 }
 
 void ShipFormation::Register(Ship* ship) {

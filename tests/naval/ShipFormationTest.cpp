@@ -4,6 +4,8 @@
 #include "engine/base/Time.h"
 #include "forces/naval/ShipFormation.h"
 #include "forces/naval/ShipNavalDrone.h"
+#include "missions/MissionGenerator.h"
+#include "missions/Task.h"
 
 using eng::GameObject;
 using eng::Vector3;
@@ -24,7 +26,18 @@ TEST_F(ShipFormationTest, TheFormationTemplateFollowsTheSidesShipTasks) {
         {eParty::enemy, {}, "SHIPS/FormationBoat"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShipFormation::GetFormationPrefab(c.party, c.tasks), c.want);
-    EXPECT_EQ(ShipFormation::GetFormationPrefab(eParty::enemy), "SHIPS/Formation");  // no task list
+    EXPECT_EQ(ShipFormation::GetFormationPrefab(eParty::enemy), "SHIPS/Formation");  // no mission running
+    // In a mission, the prepared mission's tasks decide.
+    GameObject::Create("mission")->AddComponent<Mission>();
+    Task boats;
+    boats.type = eTask::destroyEnemy;
+    boats.eType = eqType::boat;
+    MissionGenerator::tasks = {boats};
+    EXPECT_EQ(ShipFormation::GetFormationPrefab(eParty::enemy), "SHIPS/FormationBoat");
+    MissionGenerator::tasks[0].eType = eqType::cruiser;
+    EXPECT_EQ(ShipFormation::GetFormationPrefab(eParty::enemy), "SHIPS/Formation");
+    EXPECT_EQ(ShipFormation::GetFormationPrefab(eParty::friend_), "SHIPS/FormationBoat");
+    MissionGenerator::tasks.clear();
 }
 
 TEST_F(ShipFormationTest, AShipOnTheTurningSideOfTheFirstLegGetsAShorterLoopAndSailsSlower) {
