@@ -3,6 +3,7 @@
 // flight, 256 hulls in all (the aircraft's and 224 targets on the ground), and 499 rays plus 499
 // sphere casts a frame through the cast service. Beside it the same location with nothing in it.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "flight/aircraft/PlaneBody.h"
@@ -179,6 +181,26 @@ void End() {
     Engine::Shutdown();
     if (RenderSystem::hasGL()) RenderSystem::Shutdown();
 }
+
+// Peak memory of a 60-second headless flight over the range scene (3,600 fixed 60 fps frames), as
+// the program runs it; registered first, so the figure is this flight's and not a later benchmark's.
+void BM_RangeFlight60sPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Log::SetEcho(false);
+        EngineOptions o;
+        o.headless = true;
+        o.fixedFrameLength = 1.0f / 60.0f;
+        Engine::Init(o);
+        Resources::SetRoot(ZEL_RESOURCE_DIR);
+        SceneManager::LoadScene("flight_range");
+        for (int f = 0; f < 3600; ++f) Engine::RunFrame();
+        End();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_RangeFlight60sPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RangeFrameFullLoad(benchmark::State& state) {
     BuildLocation();
