@@ -10,7 +10,11 @@ import math
 import os
 import random
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_vehicles_naval import sea_tracks  # noqa: E402  (the ships' and boats' loops on a location's water)
 
 RES = "resources"
 SEED = 20261230
@@ -200,6 +204,9 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
         for i, near in enumerate([(300, 1800), (-800, 2400)]):
             areas.append(area("SpawnArea_waterEnemy_%d" % i, WATER_ENEMY, find_spot(is_water, True, near, rng, 3500, m),
                               (250, 250)))
+    if spec["boats"] or spec["ships"]:
+        # Ships of each side and the boats sail loops on the location's own water.
+        children += sea_tracks(is_water, to_uv, SEED + sum(map(ord, name)))
     if spec["seaFarm"]:
         areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, find_spot(is_water, True, (1500, 1500), rng, 3000),
                           (400, 400)))
