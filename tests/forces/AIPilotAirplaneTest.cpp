@@ -115,12 +115,13 @@ TEST_F(AIPilotAirplaneTest, FlyHomeLeavesTheMissionBeyondTwelveKilometres) {
 TEST_F(AIPilotAirplaneTest, AGroundAttackDestroysAStaticTarget) {
     AIPilotAirplane* p = Fighter("attacker", {200, 400, -2500}, eParty::enemy, 0);
     // One pass lands about three hits.
-    Hull* truck = Target("truck", {0, 2, 0}, eParty::friend_, eHull::vehicle, 6);
+    // A destroyed target may be removed with its object: hold it by handle.
+    eng::Handle<Hull> truck(Target("truck", {0, 2, 0}, eParty::friend_, eHull::vehicle, 6));
     std::vector<std::string> states;
     ASSERT_TRUE(RunUntil(300, [&] {
         if (p->state.name && (states.empty() || states.back() != p->state.name)) states.push_back(p->state.name);
-        return !truck->IsAlive();
-    })) << "the target still has " << truck->GetHP() << " hit points";
+        return !truck || !truck->IsAlive();
+    })) << "the target still has " << (truck ? truck->GetHP() : 0) << " hit points";
     EXPECT_NE(std::find(states.begin(), states.end(), "State_AttackGroundTarget_FlyAttack"), states.end());
     EXPECT_GT(p->transform()->position().y, 10) << "it pulled out";
 }
