@@ -5,16 +5,14 @@ campaigns (the first missions, base defence, the world-map campaigns and the tes
 
 LOCATION_0 comes from tools/make_world2_content.py. Run from the repository root:
     python3 tools/make_missions.py"""
-import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_vehicles_naval import sea_tracks  # noqa: E402  (the ships' and boats' loops on a location's water)
+from make_world2_content import png, write  # noqa: E402  (the JSON and PNG writers of the world content)
 
 RES = "resources"
 SEED = 20261230
@@ -22,31 +20,6 @@ SEED = 20261230
 GROUND, ROAD, WATER, WATER_ENEMY, SEA_WIND_FARM = 0, 1, 2, 3, 4
 LAND, RIVER, DELTA, SEASHORE, STRAIT, ISLAND, ISLANDS, SEA, CANAL = range(9)
 
-
-def write(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + bytes(c for x in range(w) for c in pixel(x, h - 1 - y)) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    raw += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(raw)
-
-
-# --- terrain ----------------------------------------------------------------------------------------
-# The heightmap spans 16000 m: u = 0.5 + x / 16000, v = 0.5 + z / 16000. Water is (0, 0, 0, 0); land is
-# red 0.2 (the 20 m plain) with green hills and alpha forest, as the first location has it.
 
 def to_uv(x, z):
     return 0.5 + x / 16000.0, 0.5 + z / 16000.0

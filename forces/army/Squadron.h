@@ -1,5 +1,6 @@
-// The spawner of one task's units: aircraft, helicopters, drones, vehicles, artillery, boats or ships of
-// one template, deployed in waves in a formation, the next wave 3 s after the last one was wiped out.
+// A task's squadron: the units of one template (aircraft, helicopters, drones, vehicles, artillery,
+// boats or ships) in waves and formations; a wave that is wiped out is followed by the next, so a task
+// keeps its enemies coming until its waves are spent.
 #pragma once
 #include <array>
 #include <memory>
