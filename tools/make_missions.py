@@ -11,7 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_vehicles_naval import sea_tracks  # noqa: E402  (the ships' and boats' loops on a location's water)
+from make_vehicles_naval import base_patrols, sea_tracks  # noqa: E402  (the loops on a location's water and base ground)
 from make_world2_content import png, write  # noqa: E402  (the JSON and PNG writers of the world content)
 
 RES = "resources"
@@ -51,8 +51,22 @@ def water_fn(kind, rng):
     raise ValueError(kind)
 
 
-def heightmap(path, kind, hilly, rng):
-    is_water = water_fn(kind, rng)
+def with_bay(is_water, bay):
+    """The water plus an elliptic bay (x, z, half-width, half-length in metres) that joins it."""
+    if not bay:
+        return is_water
+    bx, bz, ax, az = bay
+
+    def water(u, v):
+        x, z = (u - 0.5) * 16000, (v - 0.5) * 16000
+        return is_water(u, v) or ((x - bx) / ax) ** 2 + ((z - bz) / az) ** 2 < 1
+    return water
+
+
+def heightmap(path, kind, hilly, rng, bay=None):
+    """Writes the heightmap; answers whether a point (u, v) is water, and whether a point (x, z) in
+    metres lies on the flat ground of height 20 (pixels of red 51, no green, none of them water)."""
+    is_water = with_bay(water_fn(kind, rng), bay)
     p1, p2 = rng.uniform(0, 6.28), rng.uniform(0, 6.28)
     f1, f2 = rng.uniform(12, 19), rng.uniform(10, 15)
 
@@ -67,7 +81,14 @@ def heightmap(path, kind, hilly, rng):
         forest = 0.8 if hills > 0.35 and dist_c > 0.05 else 0
         return (int(r * 255), int(g * 255), 0, int(forest * 255))
     png(path + ".png", 256, 256, pixel)
-    return is_water
+
+    def is_flat(x, z):
+        # The four pixels a bilinear read at (x, z) blends.
+        u, v = to_uv(x, z)
+        fx, fy = u * 256 - 0.5, v * 256 - 0.5
+        x0, y0 = math.floor(fx), math.floor(fy)
+        return all(pixel(px, py)[:2] == (51, 0) for px in (x0, x0 + 1) for py in (y0, y0 + 1))
+    return is_water, is_flat
 
 
 def road(loc, name, points):
@@ -102,19 +123,24 @@ def find_spot(is_water, want_water, near, rng, spread=1500, margin=250):
     raise RuntimeError("no spot near %r" % (near,))
 
 
-# Features per location: terrain type, hills, and what it offers the generator.
+# Features per location: terrain type, hills, and what it offers the generator. A `bay` (x, z, half-width,
+# half-length) brings the sea in toward the middle where the shore lies too far out for the boats' loop;
+# `ourAtSpawn` looks for the player's side's loop by its ship spawn area where the usual place is land.
 LOCATIONS = {
     1: dict(kind=LAND, hilly=1.0, road=True, bridge=False, boats=False, ships=False, tanks=True, town=True, seaFarm=False),
-    2: dict(kind=SEASHORE, hilly=0.6, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True),
+    2: dict(kind=SEASHORE, hilly=0.6, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True,
+            bay=(400, 1650, 650, 950), ourAtSpawn=True),
     3: dict(kind=DELTA, hilly=0.4, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
     4: dict(kind=STRAIT, hilly=0.8, road=False, bridge=False, boats=True, ships=True, tanks=True, town=False, seaFarm=True),
-    5: dict(kind=ISLAND, hilly=0.7, road=False, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True),
+    5: dict(kind=ISLAND, hilly=0.7, road=False, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True,
+            bay=(600, 1500, 550, 850)),
     6: dict(kind=ISLANDS, hilly=0.5, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
     7: dict(kind=CANAL, hilly=0.5, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
     8: dict(kind=SEA, hilly=0.2, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
     9: dict(kind=LAND, hilly=1.4, road=True, bridge=False, boats=False, ships=False, tanks=True, town=False, seaFarm=False),
     10: dict(kind=RIVER, hilly=0.9, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
-    11: dict(kind=SEASHORE, hilly=1.1, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=False),
+    11: dict(kind=SEASHORE, hilly=1.1, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=False,
+             bay=(300, 1600, 600, 900), ourAtSpawn=True),
     12: dict(kind=LAND, hilly=0.3, road=True, bridge=False, boats=False, ships=False, tanks=True, town=True, seaFarm=False),
 }
 
@@ -146,7 +172,11 @@ def roads_for(spec, is_water, rng):
 
 
 def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
-    is_water = heightmap("MISSIONS/%s/heightmap" % path, spec["kind"], spec["hilly"], rng)
+    is_water, is_flat = heightmap("MISSIONS/%s/heightmap" % path, spec["kind"], spec["hilly"], rng, spec.get("bay"))
+    terrain = {"type": "TerrainGen4", "hmap": "MISSIONS/%s/heightmap" % path, "scaleHM": 1}
+    if spec.get("base"):
+        # A base keeps its own gentle heights and takes its nation's forest.
+        terrain.update(isBase=True, scale=[120, 120, 120])
     children = [{
         "name": "Terrain", "layer": 10,
         "components": [
@@ -154,7 +184,7 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
             {"type": "MeshRenderer", "materials": ["MISSIONS/MATERIALS/ground_england", "MISSIONS/MATERIALS/shore_england",
                                                    "MISSIONS/MATERIALS/water"]},
             {"type": "MeshCollider"},
-            {"type": "TerrainGen4", "hmap": "MISSIONS/%s/heightmap" % path, "scaleHM": 1},
+            terrain,
         ]}]
     roads = roads_for(spec, is_water, rng)
     children += [road(spec, n, pts) for n, pts in roads]
@@ -178,8 +208,23 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
             areas.append(area("SpawnArea_waterEnemy_%d" % i, WATER_ENEMY, find_spot(is_water, True, near, rng, 3500, m),
                               (250, 250)))
     if spec["boats"] or spec["ships"]:
-        # Ships of each side and the boats sail loops on the location's own water.
-        children += sea_tracks(is_water, to_uv, SEED + sum(map(ord, name)))
+        # Ships of each side and the boats sail loops on the location's own water; where the usual places
+        # are land, the boats' loop lies in the bay and the player's side's by its own ship spawn areas.
+        anchors = {}
+        if spec.get("bay"):
+            bx, bz, ax, az = spec["bay"]
+            near = (bx, bz - az * 0.55)
+            anchors["SeaTrack_common"] = (near, 1400 - math.hypot(*near))
+        if spec.get("ourAtSpawn"):
+            anchors["SeaTrack_our"] = (next(tuple(a["position"][::2]) for a in areas
+                                            if a["name"] == "SpawnArea_water_0"), 700)
+        children += sea_tracks(is_water, to_uv, SEED + sum(map(ord, name)), anchors)
+    if spec.get("base"):
+        # The base's own vehicles patrol along its main road, which runs through the middle.
+        main = roads[0][1]
+        i = main.index((0, 0))
+        (x0, z0), (x1, z1) = main[max(i - 1, 0)], main[min(i + 1, len(main) - 1)]
+        children += base_patrols(is_flat, SEED + 200 + sum(map(ord, name)), math.atan2(z1 - z0, x1 - x0))
     if spec["seaFarm"]:
         areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, find_spot(is_water, True, (1500, 1500), rng, 3000),
                           (400, 400)))
@@ -198,7 +243,7 @@ def locations():
     for nation, (kind, hilly) in BASES.items():
         rng = random.Random(SEED + 100 + nation)
         spec = dict(kind=kind, hilly=hilly, road=True, bridge=False, boats=kind != LAND, ships=False, tanks=True,
-                    town=False, seaFarm=False)
+                    town=False, seaFarm=False, base=True)
         name = "BASE_LOCATION_%d" % nation
         write("MISSIONS/%s.json" % name, location_tree(name, name, spec, rng))
         prefabs.append("MISSIONS/" + name)

@@ -374,6 +374,8 @@ def _loop_on_water(is_water, to_uv, centre, radius, squash, n=10, margin=40):
     cx, cz = centre
     pts = [(cx + radius * math.cos(2 * math.pi * i / n), cz + radius * squash * math.sin(2 * math.pi * i / n))
            for i in range(n)]
+    if any(math.hypot(x, z) > 4400 for x, z in pts):
+        return None  # ships out there would sail beyond the mission area
     for i in range(n):
         (x0, z0), (x1, z1) = pts[i], pts[(i + 1) % n]
         for t in (0, 0.25, 0.5, 0.75):
@@ -403,18 +405,114 @@ def _sea_track(name, is_water, to_uv, rng, near, reach, flags):
     return None
 
 
-def sea_tracks(is_water, to_uv, seed):
+def sea_tracks(is_water, to_uv, seed, anchors=None):
     """The sea tracks of a water location: the enemy's near its ship spawn areas, the player's side's near
     theirs, and a common one whose centre lies within 1400 m of the origin, where boats sail; a track
-    that finds no water big enough is left out (the formations then use the ring track)."""
+    that finds no water big enough is left out (the formations then use the ring track). `anchors`
+    moves a track's search ({name: (near, reach)}) where the location's water lies elsewhere."""
     rng = random.Random(seed)
     out = []
     for name, near, reach, flags in (("SeaTrack_enemy", (300, 1800), 1500, {"enemyShip": True}),
                                      ("SeaTrack_our", (0, -1600), 1500, {"ourShip": True}),
                                      ("SeaTrack_common", (0, 0), 1400, {})):
+        near, reach = (anchors or {}).get(name, (near, reach))
         t = _sea_track(name, is_water, to_uv, rng, near, reach, flags)
         if t:
             out.append(t)
+    return out
+
+
+# Base vehicles by eqType, with the size of their placeholder box.
+TANK, VEHICLE_AA, TRUCK, VEHICLE_AA_SMALL = 31, 33, 34, 40
+PLACEHOLDER_SIZE = {TANK: (3.4, 2.4, 7.0), VEHICLE_AA: (2.8, 3.0, 6.5), TRUCK: (2.4, 2.8, 6.5),
+                    VEHICLE_AA_SMALL: (2.2, 2.5, 5.0)}
+BASE_GROUND = 20  # the height of a base's flat ground
+
+
+def _loop(centre, radii, angle, n):
+    cx, cz = centre
+    ca, sa = math.cos(angle), math.sin(angle)
+    out = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        x, z = radii[0] * math.cos(t), radii[1] * math.sin(t)
+        out.append((cx + x * ca - z * sa, cz + x * sa + z * ca))
+    return out
+
+
+def _samples(pts, step=20):
+    """Points every `step` metres or less along the closed loop `pts`."""
+    for (x0, z0), (x1, z1) in zip(pts, pts[1:] + pts[:1]):
+        k = max(1, int(math.hypot(x1 - x0, z1 - z0) / step))
+        for i in range(k):
+            yield x0 + (x1 - x0) * i / k, z0 + (z1 - z0) * i / k
+
+
+def _yaw(a, b):
+    return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 1)
+
+
+def _placeholder(name, eq, pos, yaw, track=None):
+    comp = {"type": "BaseVehicle", "eqType": eq}
+    if track:
+        comp["track"] = track
+    return {"name": name, "position": [round(pos[0], 1), BASE_GROUND, round(pos[1], 1)], "rotation": [0, yaw, 0],
+            "scale": list(PLACEHOLDER_SIZE[eq]),
+            "components": [{"type": "MeshFilter", "mesh": "TOWN/Models/unit_box"},
+                           {"type": "MeshRenderer", "materials": ["TOWN/Materials/concrete"]}, comp]}
+
+
+def base_patrols(is_flat, seed, axis):
+    """The friendly vehicles of a base: two trucks on a loop round the base's middle, lying along its
+    main road (`axis`, radians from +x toward +z), an anti-aircraft vehicle and a tank on a smaller loop
+    out to one side, and a small anti-aircraft vehicle parked by the inner loop. The loops keep to the
+    base's flat ground (`is_flat`(x, z)), since a patrolling vehicle keeps the height it starts at."""
+    rng = random.Random(seed)
+    rx, rz = rng.uniform(300, 360), rng.uniform(190, 240)
+    inner = None
+    for k in range(8):
+        pts = _loop((0, 0), (rx, rz), axis, 8)
+        if all(is_flat(x, z) for x, z in _samples(pts)):
+            inner = pts
+            break
+        rx, rz = rx * 0.9, rz * 0.9
+    assert inner, "no flat ground for the inner base patrol"
+
+    def clear_of_inner(x, z):
+        # 40 m outside the inner loop's ellipse, in its own axes.
+        ca, sa = math.cos(axis), math.sin(axis)
+        u, v = x * ca + z * sa, -x * sa + z * ca
+        return (u / (rx + 40)) ** 2 + (v / (rz + 40)) ** 2 > 1
+
+    outer = None
+    a0 = rng.uniform(0, 2 * math.pi)
+    radii = (rng.uniform(170, 210), rng.uniform(110, 140))
+    for k in range(36):
+        a = a0 + 2 * math.pi * k / 12
+        d = (620, 560, 500)[k // 12]
+        pts = _loop((d * math.cos(a), d * math.sin(a)), radii, a + math.pi / 2, 6)
+        if all(is_flat(x, z) and clear_of_inner(x, z) for x, z in _samples(pts)):
+            outer = pts
+            break
+    assert outer, "no flat ground for the outer base patrol"
+    out = []
+    for name, pts in (("Patrol_inner", inner), ("Patrol_outer", outer)):
+        cx, cz = round(sum(p[0] for p in pts) / len(pts)), round(sum(p[1] for p in pts) / len(pts))
+        out.append({"name": name, "position": [cx, BASE_GROUND, cz],
+                    "components": [{"type": "Track", "point": ["%s/P%d" % (name, i) for i in range(len(pts))]}],
+                    "children": [{"name": "P%d" % i, "position": [round(x - cx, 1), 0, round(z - cz, 1)]}
+                                 for i, (x, z) in enumerate(pts)]})
+    # Each vehicle starts on a point of its loop, facing the next one.
+    drivers = [("Patrol_inner", inner, 0, TRUCK), ("Patrol_inner", inner, 4, TRUCK),
+               ("Patrol_outer", outer, 0, VEHICLE_AA), ("Patrol_outer", outer, 3, TANK)]
+    for i, (track, pts, at, eq) in enumerate(drivers):
+        out.append(_placeholder("BaseVehicle_%d" % i, eq, pts[at], _yaw(pts[at], pts[(at + 1) % len(pts)]), track))
+    # The parked one stands 30 m inside the inner loop, facing out.
+    x, z = inner[2]
+    d = math.hypot(x, z)
+    spot = (x * (d - 30) / d, z * (d - 30) / d)
+    assert is_flat(*spot), "no flat ground for the parked base vehicle"
+    out.append(_placeholder("BaseVehicle_%d" % len(drivers), VEHICLE_AA_SMALL, spot, _yaw((0, 0), spot)))
     return out
 
 
