@@ -1,0 +1,96 @@
+#include "core/devtools/MissionTestHook.h"
+
+#include "career/Player.h"
+#include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
+#include "engine/device/Device.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Reflect.h"
+#include "engine/text/Ascii.h"
+#include "engine/text/Number.h"
+#include "missions/Campaigns.h"
+#include "missions/MissionGenerator.h"
+#include "missions/MissionTemplate.h"
+
+ZEL_REGISTER(MissionTestHook) {}
+
+[[maybe_unused]] static const bool kMissionTestHookReset = eng::TestReset::Register(6, [] { MissionTestHook::used = false; });
+
+namespace {
+
+// Whether args[i] is a value rather than the next option ("-seed", "--frames"; "-1" is a value).
+bool IsValue(const std::vector<std::string>& args, size_t i) {
+    if (i >= args.size()) return false;
+    const std::string& a = args[i];
+    return !(a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9'));
+}
+
+// The value after args[i], taken (i moves on) whatever it holds; an error and 0 when it is missing or
+// not a whole number from 0 up.
+int TakeNumber(const std::vector<std::string>& args, size_t& i, const char* what) {
+    int n = -1;
+    const bool present = IsValue(args, i + 1);
+    if (present) ++i;
+    if (present && eng::Number::TryParse(args[i], n) && n >= 0) return n;
+    eng::Log::Error(std::string("MissionTestHook: ") + what + " wants a whole number from 0 up; 0 serves");
+    return 0;
+}
+
+}  // namespace
+
+MissionTestHook::Choice MissionTestHook::ReadCommandLine(const std::vector<std::string>& args) {
+    Choice c;
+    bool missionScene = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--scene" && i + 1 < args.size()) {
+            missionScene = args[i + 1] == "mission";
+        } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-mission")) {
+            c.requested = true;
+            c.campaign = TakeNumber(args, i, "-mission's campaign");
+            c.mission = TakeNumber(args, i, "-mission's mission");
+        } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-seed")) {
+            c.seeded = true;
+            c.seed = TakeNumber(args, i, "-seed");
+        }
+    }
+    if (c.requested && !missionScene) {
+        eng::Log::Error("MissionTestHook: -mission works only with --scene mission; ignored");
+        c.requested = false;
+    }
+    return c;
+}
+
+bool MissionTestHook::Prepare(Choice c) {
+    if (c.seeded) eng::Random::InitState(c.seed);
+    if (!Campaigns::GetCampaignTemplate(c.campaign)) {
+        eng::Log::Error("MissionTestHook: there is no campaign " + std::to_string(c.campaign) + "; campaign 0 serves");
+        c.campaign = 0;
+        c.mission = 0;
+    }
+    const int missions = Campaigns::GetMaxMissions(c.campaign);
+    if (c.mission >= missions) {
+        eng::Log::Error("MissionTestHook: campaign " + std::to_string(c.campaign) + " has " + std::to_string(missions) +
+                        " missions, no mission " + std::to_string(c.mission) + "; its first serves");
+        c.mission = 0;
+    }
+    Player::nation = eNation::us;
+    Campaigns::LoadFromString("cmp|" + std::to_string(c.campaign * 100 + c.mission));
+    Campaigns::ActivateCampaign(c.campaign);
+    MissionGenerator::InitCurrentMission(nullptr);
+    if (!MissionGenerator::missionT) {
+        eng::Log::Error("MissionTestHook: campaign " + std::to_string(c.campaign) + " mission " +
+                        std::to_string(c.mission) + " could not be prepared");
+        return false;
+    }
+    eng::Log::Info("MissionTestHook: campaign " + std::to_string(c.campaign) + " mission " + std::to_string(c.mission) +
+                   " prepared" + (c.seeded ? ", seed " + std::to_string(c.seed) : std::string()));
+    return true;
+}
+
+void MissionTestHook::Awake() {
+    if (used) return;
+    const Choice c = ReadCommandLine(eng::Device::CommandLineArgs());
+    if (!c.requested) return;
+    used = true;
+    Prepare(c);
+}

@@ -1,0 +1,31 @@
+// A developer's and tests' way straight into a prepared campaign mission: with "--scene mission" and
+// "-mission C M" on the command line, nation 0's career is opened and campaign C's mission M prepared
+// before the mission starts; "-seed N" seeds the random generator first, so a run repeats itself.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class MissionTestHook : public eng::Component {
+    ZEL_COMPONENT(MissionTestHook, eng::Component)
+public:
+    struct Choice {
+        bool requested = false;
+        int campaign = 0;
+        int mission = 0;
+        bool seeded = false;
+        int seed = 0;
+    };
+    /// What the arguments ask for; numbers that are missing or not whole numbers from 0 up are
+    /// logged and 0 serves. Nothing is requested without "--scene mission" and "-mission".
+    static Choice ReadCommandLine(const std::vector<std::string>& args);
+    /// Opens nation 0's career and prepares the mission; a campaign or mission that does not exist is
+    /// logged and campaign 0's first mission serves. False when nothing could be prepared.
+    static bool Prepare(Choice c);
+
+    /// The hook acts once per run, before the scene's mission starts.
+    static inline bool used = false;
+
+    void Awake() override;
+};

@@ -1,0 +1,109 @@
+// The command-line way into a prepared mission: what the arguments ask for, and what is prepared
+// from the fixture campaigns when they name a campaign or mission that does not exist.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MissionTestSupport.h"
+#include "core/devtools/MissionTestHook.h"
+#include "engine/base/Log.h"
+#include "engine/math/Random.h"
+
+namespace {
+
+using Choice = MissionTestHook::Choice;
+
+TEST(MissionTestHookArgs, ReadsCampaignMissionAndSeedAndDefaultsBadNumbersToZero) {
+    struct Case {
+        std::vector<std::string> args;
+        bool requested;
+        int campaign, mission;
+        bool seeded;
+        int seed;
+        int errors;
+    };
+    const std::vector<std::string> scene = {"zelvanith", "--headless", "--scene", "mission"};
+    const Case cases[] = {
+        {{"-mission", "3", "2"}, true, 3, 2, false, 0, 0},
+        {{"-mission", "1", "4", "-seed", "77"}, true, 1, 4, true, 77, 0},
+        {{"-seed", "5", "-MISSION", "0", "1"}, true, 0, 1, true, 5, 0},
+        {{"-mission", "x", "2"}, true, 0, 2, false, 0, 1},
+        {{"-mission", "-1", "-2"}, true, 0, 0, false, 0, 2},
+        {{"-mission", "2"}, true, 2, 0, false, 0, 1},
+        {{"-mission"}, true, 0, 0, false, 0, 2},
+        {{"-mission", "1", "1", "-seed"}, true, 1, 1, true, 0, 1},
+        {{}, false, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = scene;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        eng::LogCapture log;
+        const Choice got = MissionTestHook::ReadCommandLine(args);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0] + " ...";
+        EXPECT_EQ(got.requested, c.requested) << what;
+        EXPECT_EQ(got.campaign, c.campaign) << what;
+        EXPECT_EQ(got.mission, c.mission) << what;
+        EXPECT_EQ(got.seeded, c.seeded) << what;
+        EXPECT_EQ(got.seed, c.seed) << what;
+        EXPECT_EQ(log.ErrorCount(), c.errors) << what;
+    }
+}
+
+TEST(MissionTestHookArgs, WorksOnlyForTheMissionScene) {
+    eng::LogCapture log;
+    EXPECT_FALSE(MissionTestHook::ReadCommandLine({"zelvanith", "--scene", "menu", "-mission", "0", "0"}).requested);
+    EXPECT_FALSE(MissionTestHook::ReadCommandLine({"zelvanith", "-mission", "0", "0"}).requested);
+    EXPECT_TRUE(log.ContainsError("only with --scene mission"));
+}
+
+class MissionTestHookTest : public MissionTest {};
+
+TEST_F(MissionTestHookTest, PreparesTheChosenMissionOfTheChosenCampaign) {
+    Player::nation = eNation::num;
+    Choice c;
+    c.requested = true;
+    c.campaign = 0;
+    c.mission = 2;
+    ASSERT_TRUE(MissionTestHook::Prepare(c));
+    EXPECT_EQ(Player::nation, eNation::us);
+    EXPECT_EQ(Campaigns::GetActiveCampaignID(), 0);
+    EXPECT_EQ(Campaigns::GetCurrentMissionID(), 2);
+    ASSERT_TRUE(MissionGenerator::missionT);
+    EXPECT_EQ(MissionGenerator::missionT->gameObject()->name(), "M2");
+    EXPECT_TRUE(MissionGenerator::locationPrefab);
+}
+
+TEST_F(MissionTestHookTest, AMissingCampaignOrMissionIsLoggedAndTheFirstMissionServes) {
+    struct Case {
+        int campaign, mission;
+        const char* error;
+    };
+    for (const Case& k : {Case{9, 1, "there is no campaign 9"}, Case{0, 7, "no mission 7"}}) {
+        eng::LogCapture log;
+        Choice c;
+        c.requested = true;
+        c.campaign = k.campaign;
+        c.mission = k.mission;
+        ASSERT_TRUE(MissionTestHook::Prepare(c)) << k.error;
+        EXPECT_TRUE(log.ContainsError(k.error)) << k.error;
+        EXPECT_EQ(Campaigns::GetActiveCampaignID(), 0);
+        EXPECT_EQ(Campaigns::GetCurrentMissionID(), 0);
+        EXPECT_EQ(MissionGenerator::missionT->gameObject()->name(), "M0") << k.error;
+    }
+}
+
+TEST_F(MissionTestHookTest, TheSeedMakesThePreparationRepeat) {
+    Choice c;
+    c.requested = c.seeded = true;
+    c.seed = 42;
+    ASSERT_TRUE(MissionTestHook::Prepare(c));
+    const int weather = MissionGenerator::weather, location = MissionGenerator::locationID;
+    const uint32_t next = eng::Random::Next();
+    ASSERT_TRUE(MissionTestHook::Prepare(c));
+    EXPECT_EQ(MissionGenerator::weather, weather);
+    EXPECT_EQ(MissionGenerator::locationID, location);
+    EXPECT_EQ(eng::Random::Next(), next);
+}
+
+}  // namespace
