@@ -11,8 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "SceneTestSupport.h"
 #include "engine/io/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "forces/naval/TrackVehicleBoat.h"
 
 namespace {
 
@@ -22,6 +27,12 @@ nlohmann::json ReadLocation(int id) {
 }
 
 bool Flag(const nlohmann::json& component, const char* name) { return component.value(name, false); }
+
+// Whether the location's terrain lies below the sea at (x, z): the heightmap's red under 0.1 (Height:
+// (r - 0.2) * 150 + 20).
+bool Water(const eng::Texture2D& hmap, float x, float z) {
+    return hmap.GetPixelBilinear(0.5f + x / 16000, 0.5f + z / 16000).r < 0.1f;
+}
 
 TEST(SeaTracksContent, LocationsWithShipsOrBoatsHaveLoopsOfNamedPoints) {
     int withTraffic = 0;
@@ -65,10 +76,7 @@ TEST(SeaTracksContent, LoopsLieOnWaterInTheMissionAreaAndBoatsFindACommonOneNear
             if (c.value("type", "") == "Location") boats = Flag(c, "boats");
         auto hmap = eng::Resources::Load<eng::Texture2D>("MISSIONS/LOCATION_" + std::to_string(i) + "/heightmap");
         ASSERT_TRUE(hmap);
-        // The terrain lies below the sea where the heightmap's red is under 0.1 (Height: (r - 0.2) * 150 + 20).
-        const auto water = [&](float x, float z) {
-            return hmap->GetPixelBilinear(0.5f + x / 16000, 0.5f + z / 16000).r < 0.1f;
-        };
+        const auto water = [&](float x, float z) { return Water(*hmap, x, z); };
         int commonNearMiddle = 0;
         for (const auto& child : loc["children"]) {
             for (const auto& c : child.value("components", nlohmann::json::array())) {
@@ -91,6 +99,73 @@ TEST(SeaTracksContent, LoopsLieOnWaterInTheMissionAreaAndBoatsFindACommonOneNear
         if (boats) {
             EXPECT_GE(commonNearMiddle, 1) << "no common loop within 1500 m of the middle";
         }
+    }
+}
+
+class SeaTracksSailing : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
+    }
+};
+
+// Boats of the game's own template, each with its own scatter, circle the common loop they pick in the
+// bays of the seashore and island locations and never run onto land.
+TEST_F(SeaTracksSailing, BoatsCircleTheCommonLoopOnWater) {
+    for (int i : {2, 5, 11}) {
+        SCOPED_TRACE("LOCATION_" + std::to_string(i));
+        const nlohmann::json loc = ReadLocation(i);
+        auto hmap = eng::Resources::Load<eng::Texture2D>("MISSIONS/LOCATION_" + std::to_string(i) + "/heightmap");
+        ASSERT_TRUE(hmap);
+        // The sea tracks alone, under a root as in the location, so that their point paths resolve.
+        nlohmann::json tracks = {{"name", "Location"}, {"children", nlohmann::json::array()}};
+        for (const auto& child : loc["children"])
+            for (const auto& c : child.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "TrackBoat") tracks["children"].push_back(child);
+        eng::Template t;
+        t.SetData(tracks);
+        eng::GameObject* root = t.Instantiate();
+        ASSERT_NE(root, nullptr);
+        eng::Random::InitState(i);
+        std::vector<eng::Handle<TrackVehicleBoat>> boats;
+        TrackBoat* common = nullptr;
+        for (auto* tb : root->GetComponentsInChildren<TrackBoat>())
+            if (tb->IsCommon()) common = tb;
+        ASSERT_NE(common, nullptr);
+        auto boatTemplate = eng::Template::Load("SHIPS/Boat");
+        ASSERT_TRUE(boatTemplate);
+        for (int b = 0; b < 4; ++b) {
+            const eng::Vector3 at = common->nodes[b * 2].position;
+            eng::GameObject* boat = boatTemplate->Instantiate(at, eng::Quaternion::identity);
+            ASSERT_NE(boat, nullptr);
+            boats.emplace_back(boat->GetComponent<TrackVehicleBoat>());
+            ASSERT_NE(boats.back(), nullptr);
+        }
+        RunFrames(2);
+        // Time for a lap and a third at the boats' speed.
+        float lap = 0;
+        for (size_t k = 0; k < common->nodes.size(); ++k)
+            lap += (common->nodes[(k + 1) % common->nodes.size()].position - common->nodes[k].position).magnitude();
+        const int frames = static_cast<int>(lap * 1.33f / boats[0]->moveSpeed * 60);
+        std::vector<int> passed(boats.size(), 0), last(boats.size(), -1);
+        for (int f = 0; f < frames; ++f) {
+            RunFrames(1);
+            for (size_t b = 0; b < boats.size(); ++b) {
+                ASSERT_TRUE(boats[b].get()) << "boat " << b << " kept its mover";
+                ASSERT_EQ(boats[b]->track.get(), common);
+                const int n = boats[b]->node.index;
+                if (n != last[b]) ++passed[b], last[b] = n;
+                if (f % 30) continue;
+                const eng::Vector3 p = boats[b]->transform()->position();
+                ASSERT_TRUE(Water(*hmap, p.x, p.z)) << "boat " << b << " ran aground at " << p.x << ", " << p.z;
+            }
+        }
+        // Past every node of the loop.
+        for (size_t b = 0; b < boats.size(); ++b)
+            EXPECT_GT(passed[b], static_cast<int>(common->nodes.size())) << "boat " << b;
+        eng::Object::DestroyImmediate(root);
+        for (auto& boat : boats) eng::Object::DestroyImmediate(boat->gameObject());
     }
 }
 
