@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the flight scene of every mission (resources/scenes/mission.json) and its materials, and
-the shells of the main menu and the base (resources/scenes/menu.json, base.json) that lead to it.
+the scenes that lead to it: the main menu's and the base's shells and the intro (resources/scenes/
+menu.json, base.json, Intro.json).
 
 The scene holds what a prepared mission needs around it; the mission itself (location, the player's
 planes, the squadrons) is placed by `Mission` at run time. In it:
@@ -67,9 +68,13 @@ def label(name, key, position, size=0.045, anchor=4, alignment=1, color="#FFFFFF
 
 
 def button(name, key, position, actions):
-    """A push button (MUI/Button: panel, collider, press effect) with a translated label."""
-    return {"template": "MUI/Button", "name": name, "position": list(position), "components": actions,
-            "children": [label("Label", key, (0, 0, -0.05))]}
+    """A push button: panel, collider, press effect and a translated label. The press effect shrinks
+    it evenly: an uneven shrink gives the button a kinematic body, whose collider stops answering the
+    tap's ray after the first physics steps."""
+    return {"name": name, "layer": MUI_LAYER, "position": list(position),
+            "components": [collider(2.4, 0.8),
+                           {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.95, 0.95, 0.95]}] + actions,
+            "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1)), label("Label", key, (0, 0, -0.05))]}
 
 
 def call(obj, function):
@@ -333,12 +338,31 @@ def base_scene():
     return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_inbase"}]}
 
 
+def intro_scene():
+    """The intro before the first mission: the nation's text with its shadow, and a start button that
+    shows once the first mission is prepared."""
+    def intro_text(name, position, color):
+        return {"name": name, "position": position,
+                "components": [{"type": "TextMesh", "anchor": 4, "alignment": 1, "characterSize": 0.3, "color": color}]}
+    shadow = intro_text("Shadow", [0.03, -0.03, 0.01], [0, 0, 0, 0.6])
+    body = intro_text("IntroText", [0, 1.2, 10], [1, 1, 1, 1])
+    body["children"] = [shadow]
+    intro = {"name": "Intro",
+             "components": [{"type": "BaseLoaderFromMenu", "tm": ["IntroText", "IntroText/Shadow"],
+                             "startButton": "StartButton"},
+                            {"type": "MissionGenerator", "initOnStart": False},
+                            {"type": "ControllerSelectionWindow", "defaultFirstSelected": "StartButton"}],
+             "children": [body, button("StartButton", "tStartGame", (0, -2.5, 9), [call("Intro", "StartNow")])]}
+    return {"objects": [{"template": "MUI/UICamera"}, intro, {"name": "MusicManager", "template": "MUSIC/Music_intro"}]}
+
+
 def main():
     for name, (shader, props) in MATERIALS.items():
         write("MISSION/Materials/%s.mat" % name, {"shader": shader, "properties": props})
     write("scenes/mission.json", scene())
     write("scenes/menu.json", menu_scene())
     write("scenes/base.json", base_scene())
+    write("scenes/Intro.json", intro_scene())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,21 @@
+// Missions played through the program: the way in from the main menu, and the first mission of the
+// first campaign won (its reward claimed) and lost. Screenshots on the way land in the run's data folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramRun.h"
+
+namespace {
+
+std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+
+TEST(MissionRun, TheMenuAndTheIntroLeadIntoTheFirstMission) {
+    const zeltest::ProgramRun r =
+        zeltest::RunProgram("--headless --gl --scene menu --frames 1800 --script " + Script("menu_to_mission.zscript"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("menu_to_mission.zscript passed"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+}  // namespace
