@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the flight scene of every mission (resources/scenes/mission.json) and its materials, and
-the scenes that lead to it: the main menu's and the base's shells and the intro (resources/scenes/
-menu.json, base.json, Intro.json).
+the scenes that lead to it: the shells of the cloud-save screen, the main menu and the base, and the
+intro (resources/scenes/CloudSave.json, menu.json, base.json, Intro.json).
 
 The scene holds what a prepared mission needs around it; the mission itself (location, the player's
 planes, the squadrons) is placed by `Mission` at run time. In it:
@@ -147,8 +147,9 @@ def question_window():
                          {"type": "Translate"}, {"type": "MUI_setup_LineBreak", "wantedWidth": 7}]),
         button("ContinueButton", "tContinueMission", (-1.6, -1.3, -0.05),
                [call(MISSION, "ContinueMission"), show_hide(hide=[path])]),
+        # Ends the mission as it stands: booked without the secondary phase, back to the base.
         button("EndButton", "tEndMission", (1.6, -1.3, -0.05),
-               [show_hide(hide=[path]), call(MISSION, "EndMissionNow")]),
+               [call(MISSION, "ClaimMissionReward"), load_scene("base")]),
     ], path + "/ContinueButton")
 
 
@@ -338,6 +339,18 @@ def base_scene():
     return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_inbase"}]}
 
 
+def cloud_scene():
+    """The cloud-save scene's shell until the account screens exist: it says so and goes on to the main
+    menu without an account."""
+    screen = shell("CloudSave", "tCloudSaveTitle", [],
+                   [label("Info", "tCloudSaveNotAvailable", (0, 0.4, 1), size=0.045),
+                    button("PlayButton", "tCloudSavePlayWithoutAccount", (0, -1.4, 1), [load_scene("menu")])],
+                   "PlayButton")
+    screen["children"][-1]["children"][0]["scale"] = [4.4, 0.8, 1]
+    screen["children"][-1]["components"][0]["size"] = [4.4, 0.8, 0.1]
+    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
+
+
 def intro_scene():
     """The intro before the first mission: the nation's text with its shadow, and a start button that
     shows once the first mission is prepared."""
@@ -363,6 +376,7 @@ def main():
     write("scenes/menu.json", menu_scene())
     write("scenes/base.json", base_scene())
     write("scenes/Intro.json", intro_scene())
+    write("scenes/CloudSave.json", cloud_scene())
 
 
 if __name__ == "__main__":

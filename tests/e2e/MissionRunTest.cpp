@@ -10,9 +10,9 @@ namespace {
 
 std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
 
-TEST(MissionRun, TheMenuAndTheIntroLeadIntoTheFirstMission) {
+TEST(MissionRun, TheStartTheMenuAndTheIntroLeadIntoTheFirstMission) {
     const zeltest::ProgramRun r =
-        zeltest::RunProgram("--headless --gl --scene menu --frames 1800 --script " + Script("menu_to_mission.zscript"));
+        zeltest::RunProgram("--headless --gl --frames 2400 --script " + Script("menu_to_mission.zscript"));
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("menu_to_mission.zscript passed"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
