@@ -19,3 +19,9 @@ void Achievements::HullDestroyed(Hull* h) {
         case eHull::bridge: break;
     }
 }
+
+void Achievements::ResetValues() {
+    destroyedFighters = destroyedBombers = destroyedOtherAircraft = 0;
+    destroyedShips = destroyedVehicles = destroyedBuildings = 0;
+    finishedMissionsSolo = 0;
+}

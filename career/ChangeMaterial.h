@@ -24,6 +24,9 @@ public:
     /// Makes a material from the scheme, puts it on the model's renderers and keeps it in the owned
     /// plane's `decalMaterial`.
     void SetColorSetup(const PlaneColorSetup& setup, int32_t decalResolution);
+    /// Renders the model's default paint ahead of its first use. The shared paint cache comes with the
+    /// paint-material service; until then each model keeps the material it was built with.
+    void LoadDefaultTexture() {}
     /// Puts an existing material on the model's renderers.
     void SetColorSetup(const std::shared_ptr<eng::Material>& material);
 };

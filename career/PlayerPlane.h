@@ -11,6 +11,7 @@
 class PlaneColorSetup;
 namespace eng {
 class Material;
+class Template;
 }
 
 class PlayerPlane : public std::enable_shared_from_this<PlayerPlane> {
@@ -29,6 +30,8 @@ public:
     int32_t colorID = -1;
     /// The paint material generated from `colorSetup` at the first painting, or none.
     std::shared_ptr<eng::Material> decalMaterial;
+    /// 0 in reserve, 1 set to fly, 2 damaged.
+    int32_t state = 1;
     /// The player's default plane.
     bool isDefaultPlane = false;
     /// Indices of the pilots seated in the plane (Player::pilots), in seat order.
@@ -38,6 +41,24 @@ public:
     /// The plane needs repair before it flies at full strength.
     bool damaged = false;
 
+    /// The "PLAYER_PLANES/" template of an id; none, logged, for an id that is not letters, digits and
+    /// "_" or names no template.
+    static std::shared_ptr<eng::Template> GetTemplate(const std::string& id);
+    std::shared_ptr<eng::Template> GetTemplate() const { return GetTemplate(templateID); }
+    /// Crew seats of the template (one per entry of its aircraft body's pilotType).
+    int GetPilotsCount() const;
+    /// Every seat empty (-1), at most 5 seats.
+    void InitPilots();
+    /// Every seat gets a new pilot for its skill.
+    void FillAllPilots();
+    /// True when no seat is empty.
+    bool HasPilots() const;
+    /// Every upgrade and every seated pilot's skills set to the level (custom missions).
+    void InitCustomMissionUpgradesAndPilots(int level);
+    /// Full hit points of the template's hull.
+    void InitHP();
+    /// The template's fuel use, less 5 % per engine level.
+    int32_t GetFuel() const;
     /// The level of upgrade slot 0-5; 0 without an upgrade list or for another slot.
     int GetUpgrade(int slot) const;
     /// Books the hit points left after a mission (at least 1); below 90 % of the template's maximum the

@@ -1,13 +1,22 @@
-// The in-flight mission runtime: the switch `on`, the instance, the community-mode conditions, the
-// kill count and the cast service, which runs while a mission scene is loaded.
+// The flight scene's mission runtime: it places the prepared location, spawns the player's planes with
+// their crews, starts the squadrons, evaluates the tasks, keeps the objective list on screen, leads the
+// mission to its success (with an optional secondary phase) or failure, fills the end report and books
+// the result when the player claims the reward.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "missions/TaskTemplate.h"
 
 struct ShowWhenScriptConditionResult;
+class PlayerPlane;
+class Task;
 namespace eng {
-class GameObject;
+class Renderer;
 class TextMesh;
 }  // namespace eng
 
@@ -17,37 +26,116 @@ public:
     /// True while a mission's flight scene runs.
     static inline bool on = false;
     static inline eng::Handle<Mission> instance;
-    /// Enemy hulls the player's projectiles destroyed in this mission.
-    int32_t killCount = 0;
-    /// Game time when the mission was created.
+    /// The player's planes are lost; stops the checking routines.
+    static inline bool gameOver = false;
+
+    // Scene fields: the objective list, the failure, success and question windows, the hide mode.
+    eng::Handle<eng::TextMesh> goalText;
+    std::vector<eng::Handle<eng::Renderer>> goalSymbol;
+    eng::Handle<eng::TextMesh> failText;
+    eng::Handle<eng::TextMesh> failHintText;
+    eng::Handle<eng::TextMesh> scoreText;
+    /// End report texts: 0-3 by eCash, 4 and 5 the secondary bonus, 6 the upkeep.
+    std::vector<eng::Handle<eng::TextMesh>> reward;
+    eng::Handle<eng::GameObject> secondaryRewardsGroup;
+    eng::Handle<eng::GameObject> successWndNormalMode;
+    eng::Handle<eng::GameObject> successWndCommunityMode;
+    eng::Handle<eng::TextMesh> killPointsCommunityMode;
+    eng::Handle<eng::GameObject> textInfoCommunityNotLoggedToCloud;
+    eng::Handle<eng::GameObject> textInfoCommunityInEditor;
+    eng::Handle<eng::GameObject> failButton;
+    eng::Handle<eng::GameObject> completeButton;
+    eng::Handle<eng::GameObject> questionButton;
+    eng::Handle<eng::TextMesh> questionText;
+    eng::Handle<eng::GameObject> hiddenUIWindow;
+
+    // Run-time state.
+    bool primaryCompleted = false;
+    bool secondaryCompleted = false;
+    bool haveSecondaryTasks = false;
+    /// Exactly one player plane was spawned.
+    bool solo = false;
+    /// Enemy hulls the player's projectiles destroyed (the community score).
+    int32_t killsCount = 0;
+    /// Per task: -1, or the index of the first earlier task of the same kind and equipment type.
+    std::vector<int32_t> duplicatedTasksFirstIndex;
     float startTime = 0;
-    /// Destroyed objects of the main and of the secondary tasks, refreshed by the objective display.
     int32_t destroyedEnemyMainTargetsCount = 0;
     int32_t destroyedEnemySecondaryTargetsCount = 0;
-    /// Player planes spawned in this mission.
     int32_t playerPlanesCount = 0;
+    /// The failure window's reason.
+    std::string reason;
+    /// The start could not place a location or a plane; nothing of the mission runs.
+    bool startFailed = false;
 
     float GetStartTime() const { return startTime; }
     float GetTimeSinceStart() const;
-    /// The mission is lost; the failure window is about to open.
-    static inline bool gameOver = false;
-    /// The failure window's button, its reason text and its hint text.
-    eng::Handle<eng::GameObject> failButton;
-    eng::Handle<eng::TextMesh> failReasonText;
-    eng::Handle<eng::TextMesh> failHintText;
+    int32_t GetSpawnedPlayerPlanesCount() const { return playerPlanesCount; }
+    /// The generator's task list.
+    std::vector<Task>& GetTasks() const;
+    bool IsPrimaryCompleted() const { return primaryCompleted; }
+    int32_t GetDestroyedEnemyMainTargetsCount() const { return destroyedEnemyMainTargetsCount; }
+    int32_t GetDestroyedEnemySecondaryTargetsCount() const { return destroyedEnemySecondaryTargetsCount; }
 
-    /// Adds one to the running mission's kill count; nothing without a mission.
+    /// One more kill for the running mission; nothing without one.
     static void IncreaseKillCount();
-    /// Sets the game-over flag.
+    /// 0 without a mission.
+    static int32_t GetKillsCount();
+    /// Objects still standing over the destroyEnemy tasks; 0 without a mission.
+    static int32_t GetTargetsCount();
+
+    void HideObjectives();
+    /// Places one owned plane at (x, y, z) as one of the player's flight group.
+    void SpawnPlayerPlane(const std::shared_ptr<PlayerPlane>& plane, float x, float y, float z);
+    /// The bridge's side and objective flag from the tasks.
+    void SetBridgeParty();
+
+    // Evaluation and the end of the mission.
+    eTaskResult Evaluate();
+    /// Over all tasks of that kind: the sum of max - count.
+    int32_t CalcDestroyedEnemyTargetsCount(eTask kind) const;
+    /// The question window's continue button: the secondary phase against the remaining enemies.
+    void ContinueMission();
+    /// The success window's claim button.
+    void ClaimMissionReward() { ExecuteEndMission(false, false); }
+    /// Books the finished mission in the career.
+    static void ExecuteEndMission(bool skippedTutorial, bool debugWin);
     static void PrepareGameOver();
-    /// Leaves the hide-interface mode and opens the failure window for a destroyed plane; a crash on a
-    /// touch device played by tilt may add the steering-sensitivity hint.
+    /// Opens the failure window for the loss of the player's planes.
     static void GameOver(bool planeCrashedGroundOrHull);
+    void CancelHiddenUiMode();
+    void OnSkipTutorial();
+    void Print();
 
     /// Condition receivers: whether a community campaign is played, and its negation.
     void Condition_IsCommunityMode(ShowWhenScriptConditionResult& r);
     void Condition_IsNotCommunityMode(ShowWhenScriptConditionResult& r);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // Routines, open for tests.
+    eng::Routine StartSequence();
+    eng::Routine SpawnPlayerPlanes();
+    eng::Routine Idle();
+    eng::Routine ShowObjectives();
+    eng::Routine MissionFailed();
+    eng::Routine PrimaryCompleted();
+    eng::Routine SecondaryCheck();
+    eng::Routine EndMission();
+
+    /// Fills `duplicatedTasksFirstIndex` from the tasks.
+    void GroupTasks();
+    /// The clip names of the task part of the radio briefing ("destroy_tank", "protect_trucks").
+    std::vector<std::string> BriefingTaskClips() const;
+    /// The objective list as it stands now.
+    void DrawObjectives();
+
+private:
+    void RadioBriefing();
+    /// Ends a start that cannot go on: the failure window with `why`, nothing else starts.
+    void FailStart(const std::string& why);
+    void ShowFailWindow();
+    void OpenQuestion();
 };

@@ -1,8 +1,7 @@
 #include "missions/MissionGenerator.h"
 
-#include <cctype>
-
 #include "career/Player.h"
+#include "career/PlayerPlane.h"
 #include "editor/MissionEditor.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
@@ -69,6 +68,7 @@ const char* kMissionData = "Mission Data";
     MissionGenerator::squadrons = {};
     MissionGenerator::sNum = 0;
     MissionGenerator::doubledRewardByVideo = true;
+    MissionGenerator::preparing = false;
     MissionGenerator::townType = 0;
     MissionGenerator::townParty = eParty::none;
     g_locationData.reset();
@@ -77,10 +77,13 @@ const char* kMissionData = "Mission Data";
 
 void MissionGenerator::Awake() {
     if (!instance) instance = Handle<MissionGenerator>(this);
+    // Its start routine prepares the mission; a flight scene that starts in the same frame waits.
+    preparing = true;
 }
 
 void MissionGenerator::OnDestroy() {
     if (instance.get() == this) instance = {};
+    preparing = false;
 }
 
 void MissionGenerator::Start() { StartRoutine(StartSequence()); }
@@ -97,6 +100,11 @@ void MissionGenerator::EnsureMissionData() {
 }
 
 Routine MissionGenerator::StartSequence() {
+    // Cleared however the routine ends, also when its object goes first.
+    struct Preparing {
+        Preparing() { preparing = true; }
+        ~Preparing() { preparing = false; }
+    } guard;
     if (customMissionFromTestingHelper) {
         customCampaign.reset();
         customMission.reset();
@@ -524,12 +532,7 @@ void MissionGenerator::InitFirstMission() {
     GenerateSquadrons();
 }
 
-bool MissionGenerator::IsPlayerPlaneID(const std::string& id) {
-    if (id.empty() || id.size() > 64) return false;
-    for (unsigned char c : id)
-        if (!std::isalnum(c) && c != '_') return false;
-    return Template::Load("PLAYER_PLANES/" + id) != nullptr;
-}
+bool MissionGenerator::IsPlayerPlaneID(const std::string& id) { return PlayerPlane::GetTemplate(id) != nullptr; }
 
 void MissionGenerator::InitCustomMissionType(std::shared_ptr<CustomCampaign> campaign,
                                              std::shared_ptr<CustomMission> mission, bool test, bool fromTestingHelper) {

@@ -90,6 +90,8 @@ public:
     /// The prepared squadrons by number; sNum of them are set.
     static inline std::array<eng::Handle<Squadron>, kMaxSquadrons> squadrons;
     static inline int sNum = 0;
+    /// A generator's start routine is still preparing the mission; the flight scene waits for it.
+    static inline bool preparing = false;
     /// On when the process starts; cleared at the end of each start routine.
     static inline bool doubledRewardByVideo = true;
     /// Resource names under "MISSIONS/" by biome: forests and ground material carriers.
@@ -147,6 +149,10 @@ public:
     // Flight scene.
     /// Resets every task and starts every prepared squadron.
     static void SpawnObjects();
+    /// Loads the default paint of every prepared squadron's unit template.
+    static void PreloadMaterials();
+    /// A booked mission: a shared campaign's is reported to the community window.
+    static void MissionFinished();
     /// Enemy jet fighters of a secondary objective, started at once.
     static void SpawnSecondaryFighters(int num, int waves);
 

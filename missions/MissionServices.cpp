@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "career/ChangeMaterial.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
@@ -118,6 +119,20 @@ void MissionGenerator::SpawnObjects() {
         s->gameObject()->SetActive(true);
         s->gameObject()->SendMessage("StartSquadron");
     }
+}
+
+void MissionGenerator::PreloadMaterials() {
+    for (int i = 0; i < sNum && i < kMaxSquadrons; ++i) {
+        const Squadron* s = squadrons[i].get();
+        auto cm = s && s->prefab ? s->prefab->Read<ChangeMaterial>() : nullptr;
+        if (cm) cm->LoadDefaultTexture();
+    }
+}
+
+// The community window that records a shared campaign's progress comes with the online services.
+void MissionGenerator::MissionFinished() {
+    if (!customMission || customMissionIsTest || customMissionFromTestingHelper) return;
+    Log::Info("MissionGenerator: finished custom mission " + customMission->missionName);
 }
 
 void MissionGenerator::SpawnSecondaryFighters(int num, int waves) {

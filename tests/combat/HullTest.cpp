@@ -102,13 +102,13 @@ TEST_F(HullTest, KillsCountOnlyForThePlayersShotAtEnemiesAchievementsForEveryEne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Mission::instance->killCount = 0;
+        Mission::instance->killsCount = 0;
         Achievements::destroyedVehicles = 0;
         Hull* h = MakeHull({}, c.party);
         RunFrames(1);
         m->shootByPlayer = c.byPlayer;
         h->Hit2(c.withMissile ? m : nullptr, 1000);
-        EXPECT_EQ(Mission::instance->killCount, c.kills);
+        EXPECT_EQ(Mission::instance->killsCount, c.kills);
         EXPECT_EQ(Achievements::destroyedVehicles, c.achievements);
         EXPECT_TRUE(h->IsDestroyed());
     }

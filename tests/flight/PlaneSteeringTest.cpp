@@ -123,6 +123,8 @@ protected:
         hud = eng::GameObject::Create("hud");
         steering->ingameUI = eng::Handle<eng::GameObject>(hud);
         mission = eng::GameObject::Create("mission")->AddComponent<Mission>();
+        // Only its failure window is used; its start would find no mission prepared.
+        mission->SetEnabled(false);
         eng::GameObject* fail = eng::GameObject::Create("failButton");
         clicks = fail->AddComponent<ClickCounter>();
         mission->failButton = eng::Handle<eng::GameObject>(fail);
