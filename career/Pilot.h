@@ -1,6 +1,7 @@
 // A crew member of the career: the skill levels the AI reads when it flies the plane the pilot sits in,
 // and whether the pilot is wounded. Names, portraits and the save text come with the career.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -36,7 +36,7 @@ eng::Routine MainMenu::OnStartGameYielded() {
     loading = true;
     Fade::Out(1);
     co_await eng::WaitForSeconds(1);
-    Player::nation = eNation::us;
+    Player::SetNation(eNation::us);
     const char* next = Player::finishedMissions <= 0 ? "Intro" : "base";
     eng::Log::Info(std::string("MainMenu: career of nation 0 opened, loading ") + next);
     eng::SceneManager::LoadScene(next);

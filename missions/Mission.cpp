@@ -27,6 +27,7 @@
 #include "menus/ColorsList.h"
 #include "menus/Tutorial.h"
 #include "missions/MissionGenerator.h"
+#include "missions/MissionTemplate.h"
 #include "missions/Task.h"
 #include "world/render/ColorSetup.h"
 #include "world/roads/Bridge.h"
@@ -122,6 +123,13 @@ void Mission::FailStart(const std::string& why) {
 }
 
 Routine Mission::StartSequence() {
+    // Test scenes carry the component for its failure window alone; they prepare no mission.
+    const bool prepared = MissionGenerator::missionT || MissionGenerator::customMission ||
+                          !MissionGenerator::tasks.empty();
+    if (!MissionGenerator::locationPrefab && !MissionGenerator::preparing && !prepared) {
+        Log::Info("Mission: no mission is prepared, nothing starts");
+        co_return;
+    }
     on = true;
     RoadVehicle::Reset();
     // The generator may still be preparing (a custom mission loads this scene from its own start);

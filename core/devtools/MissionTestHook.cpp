@@ -73,7 +73,7 @@ bool MissionTestHook::Prepare(Choice c) {
                         " missions, no mission " + std::to_string(c.mission) + "; its first serves");
         c.mission = 0;
     }
-    Player::nation = eNation::us;
+    Player::SetNation(eNation::us);
     Campaigns::LoadFromString("cmp|" + std::to_string(c.campaign * 100 + c.mission));
     Campaigns::ActivateCampaign(c.campaign);
     MissionGenerator::InitCurrentMission(nullptr);
