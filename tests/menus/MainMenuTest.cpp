@@ -7,6 +7,7 @@
 
 #include "SceneTestSupport.h"
 #include "career/Player.h"
+#include "core/stores/SaveWrapper.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -60,10 +61,18 @@ TEST_F(MainMenuTest, StartFadesOutForASecondThenOpensNationZeroAndLoadsTheIntroO
 }
 
 TEST_F(MainMenuTest, AfterAFinishedMissionTheStartGoesToTheBase) {
+    // The start opens the stored career, which has one finished mission.
+    Player::SetNation(eNation::us);
     Player::finishedMissions = 1;
+    Player::Save();
+    Player::finishedMissions = 0;
     menu->OnStartGame();
     RunFrames(65);
     EXPECT_EQ(loaded, std::vector<std::string>{"base"});
+    EXPECT_EQ(Player::finishedMissions, 1);
+    SaveWrapper::DeleteKey(Player::SaveKey() + "_Finished");
+    SaveWrapper::DeleteKey(Player::SaveKey() + "_Campaigns");
+    SaveWrapper::DeleteKey(Player::SaveKey() + "_Tutorial");
 }
 
 }  // namespace
