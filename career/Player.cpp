@@ -14,7 +14,7 @@
 using eng::Log;
 
 [[maybe_unused]] static const bool kPlayerTestReset = eng::TestReset::Register(5, [] {
-    Player::initialized = Player::customMissionProfile = false;
+    Player::initialized = Player::customMissionProfile = Player::keepStoredProgress = false;
     Player::planes.clear();
     Player::gold = Player::silver = Player::fuel = Player::exp = 0;
     Player::repairsDone = 0;
@@ -53,6 +53,7 @@ void Player::SetNation(eNation n) {
 void Player::Init() {
     const eNation n = nation;
     ResetValues();
+    keepStoredProgress = false;
     if (communityMode || n == eNation::num) return;
     // Only the mission progress is stored so far; the rest of the career starts new.
     nation = n;
@@ -66,8 +67,14 @@ void Player::Init() {
     AddStartPlane(StartPlaneID(nation), 0);
     finishedMissions = std::max(0, SaveWrapper::GetInt(key + "_Finished", 0));
     Tutorial::step = std::clamp(SaveWrapper::GetInt(key + "_Tutorial", 0), 0, 101);
-    Campaigns::LoadFromString(SaveWrapper::GetString(key + "_Campaigns"));
-    if (Campaigns::campaigns.empty()) Campaigns::Init();
+    const std::string progress = SaveWrapper::GetString(key + "_Campaigns");
+    if (progress.rfind("cmp", 0) != 0) {
+        // Kept as it is: a later save must not replace what may still be read by a fixed build.
+        Log::Error("Player: the stored campaign progress of " + key + " cannot be read, the career starts new");
+        keepStoredProgress = true;
+        return;
+    }
+    Campaigns::LoadFromString(progress);
 }
 
 void Player::ResetValues() {
@@ -204,7 +211,7 @@ std::string Player::SaveKey() {
 
 void Player::Save() {
     // A custom mission's or the community's profile is not the stored career.
-    if (customMissionProfile || communityMode || nation == eNation::num) return;
+    if (customMissionProfile || communityMode || nation == eNation::num || keepStoredProgress) return;
     const std::string key = SaveKey();
     SaveWrapper::SetInt(key + "_Finished", finishedMissions);
     SaveWrapper::SetInt(key + "_Tutorial", Tutorial::step);

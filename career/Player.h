@@ -28,6 +28,8 @@ public:
     static inline bool initialized = false;
     /// The profile is a custom mission's throw-away one: no nation save may be written from it.
     static inline bool customMissionProfile = false;
+    /// The stored progress could not be read; it is not overwritten.
+    static inline bool keepStoredProgress = false;
     /// The career's pilots; planes name them by index.
     static inline std::vector<std::shared_ptr<Pilot>> pilots;
     /// The owned planes in order; a slot may be empty.

@@ -2,6 +2,7 @@
 
 #include "core/casts/PhysicsAsync.h"
 #include "engine/scene/Reflect.h"
+#include "missions/Mission.h"
 #include "world/render/ColorSetup.h"
 
 ZEL_REGISTER(BaseMenu) { r.Field("menuBriefing", &BaseMenu::menuBriefing); }
@@ -10,6 +11,7 @@ void BaseMenu::RestoreColorSet() { ColorSetup::Set(0); }
 
 void BaseMenu::Awake() {
     instance = eng::Handle<BaseMenu>(this);
+    Mission::on = false;
     PhysicsAsync::Initialize();
 }
 

@@ -126,6 +126,22 @@ TEST_F(CareerStandInTest, MissionProgressIsStoredPerNationAndMode) {
     EXPECT_EQ(Player::silver, 0);
 }
 
+TEST_F(CareerStandInTest, StoredProgressThatCannotBeReadIsKept) {
+    Player::SetNation(eNation::us);
+    const std::string key = Player::SaveKey() + "_Campaigns";
+    // Every campaign done is a readable progress with no entry.
+    SaveWrapper::SetString(key, "cmp");
+    Player::SetNation(eNation::us);
+    EXPECT_TRUE(Campaigns::campaigns.empty());
+    SaveWrapper::SetString(key, "garbage|3");
+    Player::SetNation(eNation::us);
+    EXPECT_EQ(Campaigns::campaigns, (std::vector<int>{0}));
+    Player::finishedMissions = 4;
+    Player::Save();
+    EXPECT_EQ(SaveWrapper::GetString(key), "garbage|3");
+    SaveWrapper::DeleteKey(key);
+}
+
 TEST_F(CareerStandInTest, EveryNationsStartPlaneFliesWithAFullCrew) {
     Resources::SetRoot(ZEL_RESOURCE_DIR);
     for (eNation n : {eNation::us, eNation::en, eNation::rus, eNation::ger, eNation::jap}) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MissionRuntimeSupport.h"
+#include "core/platform/Platform.h"
 #include "core/stores/SaveWrapper.h"
+#include "engine/math/Random.h"
+#include "menus/HintText.h"
 #include "flight/Radar.h"
 #include "flight/RadarSymbol.h"
 #include "missions/Campaigns.h"
@@ -318,6 +321,42 @@ TEST_F(MissionFlowTest, LossDuringTheSuccessWaitShowsOnlyTheFailure) {
     EXPECT_FALSE(mission->primaryCompleted);
     EXPECT_EQ(Clicks(mission->completeButton), 0);
     EXPECT_FALSE(Has(RadioQueue(), "Misc/missionCompleteAttack"));
+}
+
+// How many of `n` crash failures show the steering tip; each opens the failure window.
+int Tips(Mission* m, int n, bool crashed) {
+    int tips = 0;
+    for (int i = 0; i < n; ++i) {
+        m->failHintText->SetText("");
+        HintText::changeOnEnable = true;
+        Mission::GameOver(crashed);
+        const bool tip = m->failHintText->text() == "Tip";
+        EXPECT_EQ(HintText::changeOnEnable, !tip);
+        tips += tip ? 1 : 0;
+    }
+    return tips;
+}
+
+TEST_F(MissionRuntimeTest, SteeringTipTwiceInThreeCrashesOnTouchDevices) {
+    PlatformProfile phone;
+    phone.mobile = true;
+    phone.android = true;
+    // The steering read the desktop's flags when the fixture made it.
+    Platform::ResetForTests();
+    ASSERT_TRUE(Platform::SelectProfile(phone));
+    MakeMission();
+    Random::InitState(7);
+    const int tips = Tips(mission, 60, true);
+    EXPECT_GT(tips, 25);
+    EXPECT_LT(tips, 55);
+    EXPECT_EQ(Tips(mission, 10, false), 0);
+    EXPECT_EQ(Clicks(mission->failButton), 70);
+    EXPECT_EQ(mission->failText->text(), "Plane destroyed");
+}
+
+TEST_F(MissionRuntimeTest, NoSteeringTipOnTheDesktop) {
+    MakeMission();
+    EXPECT_EQ(Tips(mission, 20, true), 0);
 }
 
 TEST_F(MissionRuntimeTest, KillsAndTargets) {

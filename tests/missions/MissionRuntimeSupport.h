@@ -57,7 +57,7 @@ protected:
                                  "tFailReason_PlaneDestroyed=Plane destroyed\ntSecondaryObjective=Secondary\n"
                                  "tDestroyAllEnemies=Destroy all enemies {0}\ntMoreObjectivesOnList=More...\n"
                                  "tMissionQuestion_basicMode=Go on for {0} gold?\n"
-                                 "tMissionQuestion_customMode=Go on?\n",
+                                 "tMissionQuestion_customMode=Go on?\ntSteeringTipSensitivity=Tip\n",
                                  false);
     }
     void TearDown() override {
