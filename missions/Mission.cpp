@@ -2,6 +2,8 @@
 // and the radio briefing. Evaluation and the end of the mission are in MissionEvaluation.cpp.
 #include "missions/Mission.h"
 
+#include <algorithm>
+
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
 #include "combat/damage/Hull.h"
@@ -210,24 +212,16 @@ Routine Mission::SpawnPlayerPlanes() {
     playerPlanesCount = 0;
     const bool custom = MissionGenerator::customMission && !MissionGenerator::customMissionFromTestingHelper;
     if (!custom) {
-        int k = 0;
-        for (const auto& p : Player::planes) {
-            if (!p || p->state != 1 || !p->HasPilots()) continue;
-            SpawnPlayerPlane(p, 100.0f * k, 520.0f + 20.0f * k, -3000);
-            ++k;
-        }
-        if (k == 0) {
-            const std::shared_ptr<PlayerPlane>* first = nullptr;
-            for (const auto& p : Player::planes)
-                if (p) {
-                    first = &p;
-                    break;
-                }
-            if (first) SpawnPlayerPlane(*first, 0, 500, -3000);
+        for (const auto& p : Player::planes)
+            if (p && p->state == 1 && p->HasPilots())
+                SpawnPlayerPlane(p, 100.0f * playerPlanesCount, 520.0f + 20.0f * playerPlanesCount, -3000);
+        if (playerPlanesCount == 0) {
+            const auto first = std::find_if(Player::planes.begin(), Player::planes.end(),
+                                            [](const std::shared_ptr<PlayerPlane>& p) { return p != nullptr; });
+            if (first != Player::planes.end()) SpawnPlayerPlane(*first, 0, 500, -3000);
             else Log::Error("Mission: the career owns no plane, none is spawned");
         }
     } else {
-        int k = 0;
         for (const CustomPlaneSlot& slot : MissionGenerator::customMission->planes) {
             // The slots come from shared campaigns; the generator drops bad ids, this guards the rest.
             if (!MissionGenerator::IsPlayerPlaneID(slot.planeID)) {
@@ -242,8 +236,7 @@ Routine Mission::SpawnPlayerPlanes() {
             p->InitCustomMissionUpgradesAndPilots(slot.level);
             p->InitHP();
             p->state = 1;
-            SpawnPlayerPlane(p, 100.0f * k, 520.0f + 20.0f * k, -3000);
-            ++k;
+            SpawnPlayerPlane(p, 100.0f * playerPlanesCount, 520.0f + 20.0f * playerPlanesCount, -3000);
         }
     }
     co_await NextFrame();

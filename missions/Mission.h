@@ -67,6 +67,8 @@ public:
     std::string reason;
     /// The start could not place a location or a plane; nothing of the mission runs.
     bool startFailed = false;
+    /// The reward of this mission was booked.
+    bool rewardClaimed = false;
 
     float GetStartTime() const { return startTime; }
     float GetTimeSinceStart() const;
@@ -96,8 +98,8 @@ public:
     int32_t CalcDestroyedEnemyTargetsCount(eTask kind) const;
     /// The question window's continue button: the secondary phase against the remaining enemies.
     void ContinueMission();
-    /// The success window's claim button.
-    void ClaimMissionReward() { ExecuteEndMission(false, false); }
+    /// The success window's claim button; a second tap books nothing more.
+    void ClaimMissionReward();
     /// Books the finished mission in the career.
     static void ExecuteEndMission(bool skippedTutorial, bool debugWin);
     static void PrepareGameOver();

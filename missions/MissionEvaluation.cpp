@@ -338,6 +338,12 @@ void Mission::Print() {
     if (!Player::basicMode) put(6, "-" + std::to_string(Player::BaseCost()));
 }
 
+void Mission::ClaimMissionReward() {
+    if (rewardClaimed) return;
+    rewardClaimed = true;
+    ExecuteEndMission(false, false);
+}
+
 void Mission::ExecuteEndMission(bool skippedTutorial, bool debugWin) {
     if (debugWin) AddSecondaryBonus();
     Player::EndMission(skippedTutorial, debugWin);

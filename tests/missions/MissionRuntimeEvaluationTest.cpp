@@ -297,6 +297,17 @@ TEST_F(MissionRuntimeTest, BookingAClaimedReward) {
     }
 }
 
+TEST_F(MissionRuntimeTest, ASecondClaimBooksNothing) {
+    Player::finishedMissions = 2;
+    Campaigns::Init();
+    Own("Test_Fighter");
+    MakeMission();
+    mission->ClaimMissionReward();
+    mission->ClaimMissionReward();
+    EXPECT_EQ(Player::finishedMissions, 3);
+    EXPECT_EQ(Campaigns::GetCurrentMissionID(), 1);
+}
+
 TEST_F(MissionRuntimeTest, AnEditorTestBooksNothing) {
     Player::gold = 10;
     Player::finishedMissions = 2;

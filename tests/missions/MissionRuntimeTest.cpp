@@ -105,6 +105,16 @@ TEST_F(MissionRuntimeTest, PlanePositions) {
     }
 }
 
+TEST_F(MissionRuntimeTest, APlaneWithoutItsTemplateStaysHome) {
+    Own("Test_Fighter");
+    Own("No_Such_Plane");
+    Own("Test_Fighter");
+    MakeMission();
+    RunFrames(1);
+    ExpectSpawnedAt({{0, 520, -3000}, {100, 540, -3000}});
+    EXPECT_EQ(mission->playerPlanesCount, 2);
+}
+
 TEST_F(MissionRuntimeTest, TaskGroupsAndBriefingClips) {
     Player::finishedMissions = 5;
     Own("Test_Fighter");
