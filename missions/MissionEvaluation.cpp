@@ -154,7 +154,9 @@ Routine Mission::ShowObjectives() {
 void Mission::DrawObjectives() {
     destroyedEnemyMainTargetsCount = CalcDestroyedEnemyTargetsCount(eTask::destroyEnemy);
     destroyedEnemySecondaryTargetsCount = CalcDestroyedEnemyTargetsCount(eTask::ignoreEnemy);
-    HideObjectives();
+    // The text is replaced once at the end, so an unchanged list is not laid out again.
+    for (const auto& sym : goalSymbol)
+        if (Renderer* r = sym.get()) r->SetEnabled(false);
     const std::vector<Task>& tasks = GetTasks();
     if (duplicatedTasksFirstIndex.size() != tasks.size()) GroupTasks();
     const int symbols = static_cast<int>(goalSymbol.size());
