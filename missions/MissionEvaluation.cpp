@@ -167,10 +167,13 @@ void Mission::DrawObjectives() {
     auto showSymbol = [this](int i, int cell, const Color& c) {
         Renderer* r = i < static_cast<int>(goalSymbol.size()) ? goalSymbol[i].get() : nullptr;
         if (!r) return;
+        // A symbol may be authored with its object switched off as well.
+        r->gameObject()->SetActive(true);
         r->SetEnabled(true);
         if (Material* m = r->material()) {
             RadarSymbol::UpdateTextureOffset(m, cell);
-            m->SetColor("_Color", c);
+            // The HUD list's alpha is the radar markers' health display; the symbol keeps its own.
+            m->SetColor("_Color", Color(c.r, c.g, c.b, m->GetColor("_Color").a));
         }
     };
     std::string text;

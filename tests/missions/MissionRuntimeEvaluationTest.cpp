@@ -123,9 +123,11 @@ TEST_F(MissionRuntimeTest, ObjectiveLinesAndSymbols) {
     EXPECT_TRUE(s[3]->enabled());
     EXPECT_EQ(Shown(s[0]), Cell(TaskTemplate::GetSymbol(eqType::tank)));
     EXPECT_EQ(Shown(s[3]), Cell(0));
-    EXPECT_EQ(s[0]->material()->color(), Radar::c[6]);
-    EXPECT_EQ(s[1]->material()->color(), Radar::c[5]);
-    EXPECT_EQ(s[3]->material()->color(), Radar::c[2]);
+    // The list's colours, with the symbol material's own alpha.
+    auto rgb = [](Color c) { return Color(c.r, c.g, c.b, 1); };
+    EXPECT_EQ(s[0]->material()->color(), rgb(Radar::c[6]));
+    EXPECT_EQ(s[1]->material()->color(), rgb(Radar::c[5]));
+    EXPECT_EQ(s[3]->material()->color(), rgb(Radar::c[2]));
     EXPECT_EQ(mission->destroyedEnemyMainTargetsCount, 1);
 
     // One task of the group done keeps the group's symbol; both done shows the completed cell.

@@ -118,7 +118,9 @@ protected:
         mission->goalText = text("goals");
         for (int i = 0; i < symbols; ++i) {
             auto* r = eng::GameObject::Create("symbol")->AddComponent<eng::MeshRenderer>();
-            r->SetSharedMaterial(eng::Material::Create("Unlit"));
+            auto m = eng::Material::Create("Unlit");
+            m->SetColor(eng::Color(1, 1, 1, 1));
+            r->SetSharedMaterial(m);
             mission->goalSymbol.emplace_back(r);
         }
         mission->failText = text("failText");
