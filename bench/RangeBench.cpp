@@ -235,9 +235,10 @@ void BM_RangeFrameEmptyLocation(benchmark::State& state) {
 BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The range drawn offscreen at 1280 x 720 (software GL here) from a camera over the town, with the
-// aircraft and targets in view; frames per second and draw calls per frame. The baseline draws
-// every renderer on its own, as the renderer did before it instanced repeated meshes.
-void RangeDrawn(benchmark::State& state, bool instancing) {
+// aircraft and targets in view; frames per second and draw calls per frame. The baselines draw
+// every renderer on its own, as the renderer did before it instanced repeated meshes, and with the
+// point-light loop in every program, as it did before programs left it out where no point light is.
+void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true) {
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
         state.SkipWithError("no offscreen OpenGL");
@@ -246,18 +247,22 @@ void RangeDrawn(benchmark::State& state, bool instancing) {
     }
     FillRange(state);
     GLBackend::instancing = instancing;
+    GLBackend::sunOnlyPrograms = sunOnly;
     Engine::RunFrame();
     for (auto _ : state) Engine::RunFrame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
     state.counters["instanced"] = RenderSystem::stats().instances;
     GLBackend::instancing = true;
+    GLBackend::sunOnlyPrograms = true;
     End();
 }
 void BM_RangeDrawnOverTheTown(benchmark::State& state) { RangeDrawn(state, true); }
 void BM_RangeDrawnOverTheTownOneDrawEach(benchmark::State& state) { RangeDrawn(state, false); }
+void BM_RangeDrawnOverTheTownPointLightLoop(benchmark::State& state) { RangeDrawn(state, true, false); }
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

@@ -73,14 +73,14 @@ public:
     /// Changes whenever the keyword set changes (the backend's variant cache keys on it).
     uint64_t keywordsVersion() const { return keywordsVersion_; }
 
-    /// The compiled variants this material last drew with (plain and instanced), so drawing needs no
-    /// variant look-up by name; the GL backend fills and checks it.
+    /// The compiled variants this material last drew with (plain and instanced, each with and without
+    /// point lights), so drawing needs no variant look-up by name; the GL backend fills and checks it.
     struct ProgramCache {
         const Shader* shader = nullptr;
         uint64_t stamp = 0;
         ShaderProgram* program = nullptr;
     };
-    mutable ProgramCache programCache[2];
+    mutable ProgramCache programCache[2][2];
 
 private:
     std::shared_ptr<Shader> shader_;

@@ -1,5 +1,6 @@
 // Drawing many renderers of one mesh and material at once, material values around per-renderer
-// overrides, the screen read back into a kept buffer, and the order and state of opaque draws.
+// overrides, the screen read back into a kept buffer, the order and state of opaque draws, and
+// programs without the point-light loop where no point light shines.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -213,4 +214,48 @@ TEST_F(RenderTest, OpaqueMaterialsDrawInTheOrderTheyWereMade) {
     auto shot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot->GetPixel(kSize / 2, kSize / 2), Color(0, 1, 0, 1)));
+}
+
+TEST_F(RenderTest, WithoutPointLightsTheSunOnlyProgramsDrawTheSamePictureAndAPointLightStillLights) {
+    // Lit cubes under the sun, drawn with the sun-only programs and with the point-light loop; then
+    // with a point light beside them, which only the loop can show.
+    auto Draw = [](bool sunOnly, bool pointLight) {
+        GLBackend::sunOnlyPrograms = sunOnly;
+        MakeCamera({0, 0, -6});
+        auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->transform()->SetRotation(Quaternion::Euler(40, -30, 0));
+        if (pointLight) {
+            auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+            lamp->type = LightType::Point;
+            lamp->range = 6;
+            lamp->color = Color(1, 1, 1, 1);
+            lamp->intensity = 2;
+            lamp->transform()->SetPosition({0, 0, 1});
+        }
+        auto mat = Colored("Lit", Color(0.3f, 0.5f, 0.7f, 1));
+        auto cube = Mesh::CreateCube();
+        for (int i = 0; i < 9; ++i) {
+            auto* r = MakeMesh("Cube", cube, mat, {(i % 3) * 1.6f - 1.6f, (i / 3) * 1.6f - 1.6f, 4});
+            r->transform()->SetRotation(Quaternion::Euler(static_cast<float>(i * 20), static_cast<float>(i * 13), 0));
+        }
+        Engine::RunFrame();
+        auto shot = RenderSystem::CaptureScreen();
+        GLBackend::sunOnlyPrograms = true;
+        Engine::Shutdown();
+        return shot;
+    };
+    auto sunOnly = Draw(true, false), withLoop = Draw(false, false), lamp = Draw(true, true);
+    ASSERT_TRUE(sunOnly && withLoop && lamp);
+    int differ = 0, lit = 0, brighter = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Color a = sunOnly->GetPixel(x, y), b = withLoop->GetPixel(x, y), c = lamp->GetPixel(x, y);
+            if (!(a == b)) ++differ;
+            if (a.b > 0.05f) ++lit;
+            if (c.r > a.r + 0.1f) ++brighter;
+        }
+    }
+    EXPECT_GT(lit, kSize * kSize / 20);  // the cubes are on screen at all
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(brighter, kSize * kSize / 50);
 }

@@ -61,10 +61,11 @@ public:
     static void SetScreen(bool windowed, int width, int height);
     static RenderTexture* offscreenScreen();
 
-    /// The compiled variant for a shader with a material's keywords (instanced: per-instance matrices);
-    /// none when it does not compile.
-    static ShaderProgram* Program(Shader& shader, const Material* mat, bool instanced = false);
-    /// The same through the material's own cache of its last variants (no look-up by name).
+    /// The compiled variant for a shader with a material's keywords (instanced: per-instance matrices;
+    /// pointLights false: lighting by the sun alone); none when it does not compile.
+    static ShaderProgram* Program(Shader& shader, const Material* mat, bool instanced = false, bool pointLights = true);
+    /// The same through the material's own cache of its last variants (no look-up by name), for the
+    /// lights of the camera being drawn.
     static ShaderProgram* ProgramFor(const Material& mat, bool instanced = false);
     /// Changes at every start and stop of the backend: what was cached against a context is stale.
     static uint64_t generation();
@@ -75,6 +76,9 @@ public:
     /// Whether runs of one mesh and material go out as one instanced draw (off: one draw each, the
     /// benchmarks' baseline).
     static inline bool instancing = true;
+    /// Whether a camera that no point light reaches draws with programs that leave the point-light
+    /// loop out (off: the loop is always there, the benchmarks' baseline). The pictures are the same.
+    static inline bool sunOnlyPrograms = true;
 };
 
 }  // namespace eng

@@ -81,6 +81,7 @@ vec3 zel_ApplyFog(vec3 c, float dist) { return mix(zel_FogColor.rgb, c, zel_FogF
 vec3 zel_Lighting(vec3 worldPos, vec3 n) {
     vec3 light = zel_Ambient.rgb;
     light += zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#ifndef ZEL_NO_POINT_LIGHTS
     int count = int(zel_LightCount.x);
     for (int i = 0; i < count; ++i) {
         vec3 d = zel_PointPos[i].xyz - worldPos;
@@ -88,6 +89,7 @@ vec3 zel_Lighting(vec3 worldPos, vec3 n) {
         float atten = clamp(1.0 - dist / max(zel_PointPos[i].w, 1e-4), 0.0, 1.0);
         light += zel_PointColor[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * atten * atten;
     }
+#endif
     return light;
 }
 )";
@@ -179,19 +181,21 @@ ShaderProgram* GLBackend::ProgramFor(const Material& mat, bool instanced) {
     // Everything the variant's key is made of, so a change of any of them looks the variant up again.
     const uint64_t stamp = (((S().generation * 1000003u) ^ sh->version()) * 1000003u ^ mat.keywordsVersion()) * 2u +
                            (sh->usesFallback() ? 1u : 0u);
-    Material::ProgramCache& c = mat.programCache[instanced ? 1 : 0];
+    const bool lights = S().pointLights;
+    Material::ProgramCache& c = mat.programCache[instanced ? 1 : 0][lights ? 1 : 0];
     if (c.shader == sh && c.stamp == stamp && c.program) return c.program;
-    ShaderProgram* p = Program(*sh, &mat, instanced);
+    ShaderProgram* p = Program(*sh, &mat, instanced, lights);
     c.shader = sh;
     c.stamp = stamp;
     c.program = p;
     return p;
 }
 
-ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool instanced) {
+ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool instanced, bool pointLights) {
     bool low = shader.usesFallback();
     std::string key = low ? "LOW" : "";
     if (instanced) key += "|#INST";
+    if (!pointLights) key += "|#NOPL";
     if (mat)
         for (const auto& k : mat->keywords()) key += "|" + k;
     auto& progs = shader.programs();
@@ -209,9 +213,12 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool inst
     if (mat)
         for (const auto& k : mat->keywords()) defines += "#define " + k + " 1\n";
     // Only the vertex stage reads per-instance matrices; the fragment stage keeps the plain declarations.
+    // Software GL pays for the point-light loop in every pixel even when it runs no round, so a camera
+    // without point lights draws with programs that leave it out.
+    const std::string lightsHead = pointLights ? "" : "#define ZEL_NO_POINT_LIGHTS 1\n";
     const std::string vertexHead = std::string(kVersion) + (instanced ? "#define ZEL_INSTANCED 1\n" : "") +
-                                   kPrelude + defines + shader.common();
-    const std::string fragmentHead = std::string(kVersion) + kPrelude + defines + shader.common();
+                                   lightsHead + kPrelude + defines + shader.common();
+    const std::string fragmentHead = std::string(kVersion) + lightsHead + kPrelude + defines + shader.common();
     unsigned vs = Compile(GL_VERTEX_SHADER, vertexHead + kVertexInputs + shader.vertex(), shader.name());
     unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentHead + shader.fragment(), shader.name());
     if (vs && fs) {

@@ -62,6 +62,8 @@ struct State {
     std::vector<float> vertexScratch;
     std::vector<uint32_t> indexScratch;
     uint64_t generation = 1;
+    // Whether the camera being drawn is lit by point lights; without any, programs drop their loop.
+    bool pointLights = false;
 };
 
 State& S();

@@ -66,6 +66,7 @@ void FillCameraBlock(const Matrix4x4& view, const Matrix4x4& proj, Vector3 camPo
         }
     }
     Copy4(b.lightCount, static_cast<float>(points), 0, 0, 0);
+    s.pointLights = points > 0 || !GLBackend::sunOnlyPrograms;
     const auto& g = Shader::GlobalSlots();
     for (size_t i = 0; i < g.size() && i < static_cast<size_t>(Shader::kMaxGlobals); ++i)
         Copy4(b.globals[i], g[i].x, g[i].y, g[i].z, g[i].w);
