@@ -33,7 +33,8 @@ def water_fn(kind, rng):
     if kind == RIVER:
         return lambda u, v: abs(u - (0.56 + 0.02 * math.sin(v * 9 + a))) < 0.012
     if kind == CANAL:
-        return lambda u, v: abs(u - 0.56) < 0.006
+        # Four pixels (250 m) across: boats turning at the ends of their loop need about 95 m either side.
+        return lambda u, v: abs(u - 0.56) < 0.0075
     if kind == DELTA:
         return lambda u, v: (v < 0.36 or abs(u - (0.56 + 0.02 * math.sin(v * 9 + a))) < 0.012 or
                              (v < 0.46 and abs(u - (0.56 - (0.46 - v) * 1.2)) < 0.008))
@@ -64,8 +65,10 @@ def with_bay(is_water, bay):
 
 
 def heightmap(path, kind, hilly, rng, bay=None):
-    """Writes the heightmap; answers whether a point (u, v) is water, and whether a point (x, z) in
-    metres lies on the flat ground of height 20 (pixels of red 51, no green, none of them water)."""
+    """Writes the heightmap; answers whether a point (u, v) is water, whether the terrain the game
+    builds from the pixels lies under the sea at (u, v) (as the game reads it: red blended between the
+    four nearest pixels, under 0.1), and whether a point (x, z) in metres lies on the flat ground of
+    height 20 (pixels of red 51, no green, none of them water)."""
     is_water = with_bay(water_fn(kind, rng), bay)
     p1, p2 = rng.uniform(0, 6.28), rng.uniform(0, 6.28)
     f1, f2 = rng.uniform(12, 19), rng.uniform(10, 15)
@@ -81,6 +84,14 @@ def heightmap(path, kind, hilly, rng, bay=None):
         forest = 0.8 if hills > 0.35 and dist_c > 0.05 else 0
         return (int(r * 255), int(g * 255), 0, int(forest * 255))
     png(path + ".png", 256, 256, pixel)
+    red = [[pixel(x, y)[0] / 255.0 for x in range(256)] for y in range(256)]
+
+    def sails(u, v):
+        fx, fy = u * 256 - 0.5, v * 256 - 0.5
+        x0, y0 = math.floor(fx), math.floor(fy)
+        tx, ty = fx - x0, fy - y0
+        at = [[red[min(max(y, 0), 255)][min(max(x, 0), 255)] for x in (x0, x0 + 1)] for y in (y0, y0 + 1)]
+        return ((at[0][0] * (1 - tx) + at[0][1] * tx) * (1 - ty) + (at[1][0] * (1 - tx) + at[1][1] * tx) * ty) < 0.1
 
     def is_flat(x, z):
         # The four pixels a bilinear read at (x, z) blends.
@@ -88,7 +99,7 @@ def heightmap(path, kind, hilly, rng, bay=None):
         fx, fy = u * 256 - 0.5, v * 256 - 0.5
         x0, y0 = math.floor(fx), math.floor(fy)
         return all(pixel(px, py)[:2] == (51, 0) for px in (x0, x0 + 1) for py in (y0, y0 + 1))
-    return is_water, is_flat
+    return is_water, sails, is_flat
 
 
 def road(loc, name, points):
@@ -125,15 +136,17 @@ def find_spot(is_water, want_water, near, rng, spread=1500, margin=250):
 
 # Features per location: terrain type, hills, and what it offers the generator. A `bay` (x, z, half-width,
 # half-length) brings the sea in toward the middle where the shore lies too far out for the boats' loop;
-# `ourAtSpawn` looks for the player's side's loop by its ship spawn area where the usual place is land.
+# `ourAtSpawn` looks for the player's side's loop by its ship spawn area where the usual place is land, `ourNear`
+# (x, z, reach) where that area lies beyond the mission area's edge.
 LOCATIONS = {
     1: dict(kind=LAND, hilly=1.0, road=True, bridge=False, boats=False, ships=False, tanks=True, town=True, seaFarm=False),
     2: dict(kind=SEASHORE, hilly=0.6, road=True, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True,
             bay=(400, 1650, 650, 950), ourAtSpawn=True),
     3: dict(kind=DELTA, hilly=0.4, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
-    4: dict(kind=STRAIT, hilly=0.8, road=False, bridge=False, boats=True, ships=True, tanks=True, town=False, seaFarm=True),
+    4: dict(kind=STRAIT, hilly=0.8, road=False, bridge=False, boats=True, ships=True, tanks=True, town=False, seaFarm=True,
+            ourAtSpawn=True),
     5: dict(kind=ISLAND, hilly=0.7, road=False, bridge=False, boats=True, ships=True, tanks=True, town=True, seaFarm=True,
-            bay=(600, 1500, 550, 850)),
+            bay=(600, 1500, 550, 850), ourNear=(0, -3500, 700)),
     6: dict(kind=ISLANDS, hilly=0.5, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
     7: dict(kind=CANAL, hilly=0.5, road=True, bridge=True, boats=True, ships=False, tanks=True, town=True, seaFarm=False),
     8: dict(kind=SEA, hilly=0.2, road=False, bridge=False, boats=True, ships=True, tanks=False, town=False, seaFarm=True),
@@ -172,7 +185,7 @@ def roads_for(spec, is_water, rng):
 
 
 def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
-    is_water, is_flat = heightmap("MISSIONS/%s/heightmap" % path, spec["kind"], spec["hilly"], rng, spec.get("bay"))
+    is_water, sails, is_flat = heightmap("MISSIONS/%s/heightmap" % path, spec["kind"], spec["hilly"], rng, spec.get("bay"))
     terrain = {"type": "TerrainGen4", "hmap": "MISSIONS/%s/heightmap" % path, "scaleHM": 1}
     if spec.get("base"):
         # A base keeps its own gentle heights and takes its nation's forest.
@@ -218,7 +231,10 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
         if spec.get("ourAtSpawn"):
             anchors["SeaTrack_our"] = (next(tuple(a["position"][::2]) for a in areas
                                             if a["name"] == "SpawnArea_water_0"), 700)
-        children += sea_tracks(is_water, to_uv, SEED + sum(map(ord, name)), anchors)
+        if spec.get("ourNear"):
+            x, z, reach = spec["ourNear"]
+            anchors["SeaTrack_our"] = ((x, z), reach)
+        children += sea_tracks(sails, to_uv, SEED + sum(map(ord, name)), anchors)
     if spec.get("base"):
         # The base's own vehicles patrol along its main road, which runs through the middle.
         main = roads[0][1]

@@ -385,23 +385,82 @@ def _loop_on_water(is_water, to_uv, centre, radius, squash, n=10, margin=40):
     return pts
 
 
+# Boats aim at points up to 50 m round the nodes and turn to the next node 80 m before their aim point, so
+# at the tip of a thin loop they swing out about 45 m past its middle line (14 m/s, 40 degrees/s).
+BOAT_SCATTER, BOAT_SWING = 50, 45
+THIN_HALF_WIDTH = 25  # a thin loop's two sides lie this far either side of its middle line
+THIN_LEG = 250  # the least leg along a thin loop's sides, well over the 80 m at which a boat moves on
+
+
+def _chord(is_water, to_uv, c, d, cap):
+    """How far the water reaches from `c` along the unit direction `d` and back: (behind, ahead), each at
+    most `cap`, in 20 m steps."""
+    def run(sign):
+        k = 0
+        while k * 20 < cap and is_water(*to_uv(c[0] + sign * d[0] * (k + 1) * 20, c[1] + sign * d[1] * (k + 1) * 20)):
+            k += 1
+        return k * 20
+    return run(-1), run(1)
+
+
+def _thin_loop_on_water(is_water, to_uv, c, reach_side):
+    """A long thin loop along narrow water through `c`: its middle line runs the way the water runs
+    (the longest chord through `c`), midway across it; the widest loop whose middle line has water
+    `reach_side` metres to either side (and beyond its tips) is taken. Points in sailing order, or None."""
+    if not is_water(*to_uv(*c)):
+        return None
+    dirs = [(math.sin(math.radians(a)), math.cos(math.radians(a))) for a in range(0, 180, 5)]
+    d = max(dirs, key=lambda d: sum(_chord(is_water, to_uv, c, d, 1500)))
+    n = (d[1], -d[0])
+    left, right = _chord(is_water, to_uv, c, n, 600)
+    c = (c[0] + n[0] * (right - left) / 2, c[1] + n[1] * (right - left) / 2)
+    for half in (700, 550, 400, 300, 200):
+        sides = max(1, int(2 * half / THIN_LEG) - 1)
+        along = [-half + 2 * half * (i + 1) / (sides + 1) for i in range(sides)]
+        loop = [(-half, 0)] + [(a, -THIN_HALF_WIDTH) for a in along] + [(half, 0)] + \
+               [(a, THIN_HALF_WIDTH) for a in reversed(along)]
+        pts = [(c[0] + a * d[0] + l * n[0], c[1] + a * d[1] + l * n[1]) for a, l in loop]
+        if any(math.hypot(x, z) > 4400 for x, z in pts):
+            continue
+        ends = half + BOAT_SCATTER
+        if all(is_water(*to_uv(c[0] + a * d[0] + l * n[0], c[1] + a * d[1] + l * n[1]))
+               for a in range(-ends, ends + 1, 20) for l in (-reach_side, -reach_side / 2, 0, reach_side / 2, reach_side)):
+            return pts
+    return None
+
+
 def _sea_track(name, is_water, to_uv, rng, near, reach, flags):
     """A loop of points on water near `near` (its object at the loop's centre, which lies within
     `reach` of `near`), the widest that fits."""
-    # Narrow water (rivers, canals) takes a long thin loop along it.
-    for radius, margin in ((900, 40), (700, 40), (500, 40), (350, 40), (250, 40), (160, 40), (110, 40), (55, 25)):
+    def track(pts, centre):
+        cx, cz = round(centre[0]), round(centre[1])
+        kids = [{"name": "P%d" % i, "position": [round(x - cx, 1) + 0.0, 0, round(z - cz, 1) + 0.0]}
+                for i, (x, z) in enumerate(pts)]
+        comp = dict({"type": "TrackBoat", "point": ["%s/P%d" % (name, i) for i in range(len(pts))]}, **flags)
+        return {"name": name, "position": [cx, 0, cz], "components": [comp], "children": kids}
+
+    def centres():
         for _ in range(300):
             c = (near[0] + rng.uniform(-reach, reach), near[1] + rng.uniform(-reach, reach))
-            if math.hypot(c[0] - near[0], c[1] - near[1]) > reach:
-                continue
+            if math.hypot(c[0] - near[0], c[1] - near[1]) <= reach:
+                yield c
+
+    for radius in (900, 700, 500, 350, 250):
+        for c in centres():
             for squash in (1.0, 0.6, 2.5, 5.0, 15.0):
-                pts = _loop_on_water(is_water, to_uv, c, radius, squash, margin=margin)
+                pts = _loop_on_water(is_water, to_uv, c, radius, squash)
                 if pts:
-                    cx, cz = round(c[0]), round(c[1])
-                    kids = [{"name": "P%d" % i, "position": [round(x - cx, 1), 0, round(z - cz, 1)]}
-                            for i, (x, z) in enumerate(pts)]
-                    comp = dict({"type": "TrackBoat", "point": ["%s/P%d" % (name, i) for i in range(len(pts))]}, **flags)
-                    return {"name": name, "position": [cx, 0, cz], "components": [comp], "children": kids}
+                    return track(pts, c)
+    # Narrow water (rivers, canals): a long thin loop along it. The boats' loop keeps their scatter and
+    # their swing at the tips on water; a ship's keeps 40 m round its sides.
+    common = not flags.get("ourShip") and not flags.get("enemyShip")
+    side = BOAT_SCATTER + BOAT_SWING if common else THIN_HALF_WIDTH + 40
+    for c in centres():
+        pts = _thin_loop_on_water(is_water, to_uv, c, side)
+        if pts:
+            mid = (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
+            if math.hypot(mid[0] - near[0], mid[1] - near[1]) <= reach:
+                return track(pts, mid)
     return None
 
 

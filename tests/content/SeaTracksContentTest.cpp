@@ -1,6 +1,6 @@
 // Every location with water traffic carries sea tracks: loops of at least three named points that
 // the tracks' own point lists name, on the location's water and inside the mission area, with a common
-// one near the middle for the boats.
+// one near the middle for the boats and one for each side's warships where there are ships.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,20 +40,27 @@ TEST(SeaTracksContent, LocationsWithShipsOrBoatsHaveLoopsOfNamedPoints) {
         SCOPED_TRACE("LOCATION_" + std::to_string(i));
         const nlohmann::json loc = ReadLocation(i);
         ASSERT_TRUE(loc.is_object());
-        bool traffic = false;
+        bool traffic = false, ships = false;
         for (const auto& c : loc["components"])
-            if (c.value("type", "") == "Location") traffic = Flag(c, "boats") || Flag(c, "ships");
-        int tracks = 0;
+            if (c.value("type", "") == "Location") traffic = Flag(c, "boats") || Flag(c, "ships"), ships = Flag(c, "ships");
+        int tracks = 0, ours = 0, enemys = 0;
         for (const auto& child : loc["children"]) {
             for (const auto& c : child.value("components", nlohmann::json::array())) {
                 if (c.value("type", "") != "TrackBoat") continue;
                 ++tracks;
+                ours += Flag(c, "ourShip");
+                enemys += Flag(c, "enemyShip");
                 std::set<std::string> names;
                 for (const auto& p : child.value("children", nlohmann::json::array()))
                     names.insert(child.value("name", "") + "/" + p.value("name", ""));
                 ASSERT_GE(c["point"].size(), 3u) << child.value("name", "");
                 for (const auto& p : c["point"]) EXPECT_TRUE(names.count(p.get<std::string>())) << p;
             }
+        }
+        if (ships) {
+            // Each side's warships sail a loop of their own, not the boats' one.
+            EXPECT_GE(ours, 1);
+            EXPECT_GE(enemys, 1);
         }
         if (traffic) {
             ++withTraffic;
@@ -93,6 +100,8 @@ TEST(SeaTracksContent, LoopsLieOnWaterInTheMissionAreaAndBoatsFindACommonOneNear
                     const auto [nx, nz] = pts[(k + 1) % pts.size()];
                     EXPECT_LE(std::hypot(x, z), 4500) << name << " point " << k << " is outside the mission area";
                     EXPECT_TRUE(water(x, z) && water((x + nx) / 2, (z + nz) / 2)) << name << " leg " << k << " is on land";
+                    // A boat moves on to the next point 80 m before it, so nearer points are skipped.
+                    EXPECT_GE(std::hypot(nx - x, nz - z), 100) << name << " leg " << k << " is too short";
                 }
             }
         }
@@ -110,12 +119,19 @@ protected:
     }
 };
 
-// Boats of the game's own template, each with its own scatter, circle the common loop they pick in the
-// bays of the seashore and island locations and never run onto land.
+// Boats of the game's own template, each with its own scatter, circle the common loop they pick in every
+// location with boats (open sea, the bays of the seashore and island locations, the delta, the river and
+// the canal, where they turn at the ends of a long thin loop) and never run onto land.
 TEST_F(SeaTracksSailing, BoatsCircleTheCommonLoopOnWater) {
-    for (int i : {2, 5, 11}) {
+    int sailed = 0;
+    for (int i = 1; i <= 12; ++i) {
         SCOPED_TRACE("LOCATION_" + std::to_string(i));
         const nlohmann::json loc = ReadLocation(i);
+        bool withBoats = false;
+        for (const auto& c : loc["components"])
+            if (c.value("type", "") == "Location") withBoats = Flag(c, "boats");
+        if (!withBoats) continue;
+        ++sailed;
         auto hmap = eng::Resources::Load<eng::Texture2D>("MISSIONS/LOCATION_" + std::to_string(i) + "/heightmap");
         ASSERT_TRUE(hmap);
         // The sea tracks alone, under a root as in the location, so that their point paths resolve.
@@ -136,7 +152,7 @@ TEST_F(SeaTracksSailing, BoatsCircleTheCommonLoopOnWater) {
         auto boatTemplate = eng::Template::Load("SHIPS/Boat");
         ASSERT_TRUE(boatTemplate);
         for (int b = 0; b < 4; ++b) {
-            const eng::Vector3 at = common->nodes[b * 2].position;
+            const eng::Vector3 at = common->nodes[b * common->nodes.size() / 4].position;
             eng::GameObject* boat = boatTemplate->Instantiate(at, eng::Quaternion::identity);
             ASSERT_NE(boat, nullptr);
             boats.emplace_back(boat->GetComponent<TrackVehicleBoat>());
@@ -167,6 +183,7 @@ TEST_F(SeaTracksSailing, BoatsCircleTheCommonLoopOnWater) {
         eng::Object::DestroyImmediate(root);
         for (auto& boat : boats) eng::Object::DestroyImmediate(boat->gameObject());
     }
+    EXPECT_GE(sailed, 8);
 }
 
 }  // namespace
