@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/devtools/MissionTestHook.h"
+#include "combat/damage/HullManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
 #include "engine/io/Resources.h"
@@ -120,6 +121,7 @@ bool FlyInto(benchmark::State& state, bool drawn, bool empty) {
     state.counters["mission"] = c.mission;
     state.counters["squadronsUp"] = up;
     state.counters["squadrons"] = MissionGenerator::sNum;
+    state.counters["hulls"] = HullManager::Count();
     return Mission::instance.get() != nullptr;
 }
 
