@@ -124,7 +124,8 @@ void MissionGenerator::SpawnObjects() {
 void MissionGenerator::PreloadMaterials() {
     for (int i = 0; i < sNum && i < kMaxSquadrons; ++i) {
         const Squadron* s = squadrons[i].get();
-        auto cm = s && s->prefab ? s->prefab->Read<ChangeMaterial>() : nullptr;
+        // Ground units and ships carry no paint of their own.
+        auto cm = s && s->prefab && s->prefab->Has<ChangeMaterial>() ? s->prefab->Read<ChangeMaterial>() : nullptr;
         if (cm) cm->LoadDefaultTexture();
     }
 }

@@ -216,31 +216,42 @@ GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rot
     return go;
 }
 
-std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
+const nlohmann::json* Template::FindComponent(const TypeInfo& type) const {
     const nlohmann::json& data = *data_;
     const auto comps = data.find("components");
     if (comps == data.end() || !comps->is_array()) return nullptr;
     for (const auto& cj : *comps) {
         if (!cj.is_object()) continue;
         const TypeInfo* info = TypeRegistry::Find(StringOr(cj, "type", ""));
-        if (!info || !info->IsA(type) || !info->create) continue;
-        auto c = info->create();
-        LoadContext ctx;
-        ctx.readAsData = true;
-        ctx.source = path;
-        for (const FieldInfo* f : info->AllFields()) {
-            auto it = cj.find(f->name);
-            if (it == cj.end()) continue;
-            try {
-                f->read(c.get(), *it, ctx);
-            } catch (const std::exception& e) {
-                Log::Error("Template " + path + ": field " + f->name + ": " + e.what());
-            }
-        }
-        return c;
+        if (info && info->IsA(type) && info->create) return &cj;
     }
-    Log::Error("Template " + path + ": no component of type " + type.name);
     return nullptr;
+}
+
+std::shared_ptr<Component> Template::ReadComponent(const TypeInfo& type) const {
+    const nlohmann::json* found = FindComponent(type);
+    if (!found) {
+        const auto comps = data_->find("components");
+        if (comps != data_->end() && comps->is_array())
+            Log::Error("Template " + path + ": no component of type " + type.name);
+        return nullptr;
+    }
+    const nlohmann::json& cj = *found;
+    const TypeInfo* info = TypeRegistry::Find(StringOr(cj, "type", ""));
+    auto c = info->create();
+    LoadContext ctx;
+    ctx.readAsData = true;
+    ctx.source = path;
+    for (const FieldInfo* f : info->AllFields()) {
+        auto it = cj.find(f->name);
+        if (it == cj.end()) continue;
+        try {
+            f->read(c.get(), *it, ctx);
+        } catch (const std::exception& e) {
+            Log::Error("Template " + path + ": field " + f->name + ": " + e.what());
+        }
+    }
+    return c;
 }
 
 std::shared_ptr<Template> Template::Load(const std::string& path) {

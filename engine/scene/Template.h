@@ -33,6 +33,11 @@ public:
         return std::dynamic_pointer_cast<T>(ReadComponent(T::StaticType()));
     }
     std::shared_ptr<Component> ReadComponent(const TypeInfo& type) const;
+    /// Whether the root has a component of type T; unlike Read, a missing one is no error.
+    template <class T>
+    bool Has() const {
+        return FindComponent(T::StaticType()) != nullptr;
+    }
 
     /// Loads a template by resource path (cached).
     static std::shared_ptr<Template> Load(const std::string& path);
@@ -46,6 +51,8 @@ public:
     }
 
 private:
+    /// The root's stored component of that type (or a derived one), or null.
+    const nlohmann::json* FindComponent(const TypeInfo& type) const;
     std::unique_ptr<nlohmann::json> data_;
 };
 

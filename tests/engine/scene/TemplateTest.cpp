@@ -35,6 +35,10 @@ public:
     void Awake() override { awokeWithBarrel = static_cast<bool>(barrel) || damage == 1; }
 };
 
+class Periscope : public Component {
+    ZEL_COMPONENT(Periscope, Component)
+};
+
 
 enum class Stance { Low, High };
 enum class Tiny : uint8_t { A, B };
@@ -72,6 +76,7 @@ ZEL_REGISTER(Numbers) {
     r.Field("list", &Numbers::list);
 }
 
+ZEL_REGISTER(Periscope) {}
 ZEL_REGISTER(Gunner) {
     r.Field("damage", &Gunner::damage);
     r.Field("rounds", &Gunner::rounds);
@@ -133,6 +138,17 @@ TEST_F(TemplateTest, ReadAsDataWithoutPlacing) {
     EXPECT_EQ(g->ammo.size(), 2u);
     EXPECT_FALSE(g->barrel);  // nothing was placed, so references read none
     EXPECT_EQ(GameObject::All().size(), before);
+}
+
+TEST_F(TemplateTest, AskingForAComponentIsNoErrorReadingAMissingOneIs) {
+    auto t = Template::Load("templates/Turret");
+    ASSERT_NE(t, nullptr);
+    LogCapture cap;
+    EXPECT_TRUE(t->Has<Gunner>());
+    EXPECT_FALSE(t->Has<Periscope>());
+    EXPECT_EQ(cap.ErrorCount(), 0);
+    EXPECT_EQ(t->Read<Periscope>(), nullptr);
+    EXPECT_EQ(cap.ErrorCount(), 1);
 }
 
 TEST_F(TemplateTest, CloneKeepsReferencesInsideTheClone) {
