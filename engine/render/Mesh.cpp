@@ -46,6 +46,44 @@ void Mesh::SetColors(std::vector<Color> v) {
     TouchVertices();
 }
 
+void Mesh::SwapVertices(std::vector<Vector3>& v) {
+    vertices_.swap(v);
+    TouchVertices();
+}
+void Mesh::SwapNormals(std::vector<Vector3>& v) {
+    normals_.swap(v);
+    TouchVertices();
+}
+void Mesh::SwapUV(std::vector<Vector2>& v) {
+    uv_.swap(v);
+    TouchVertices();
+}
+void Mesh::SwapUV2(std::vector<Vector2>& v) {
+    uv2_.swap(v);
+    TouchVertices();
+}
+void Mesh::SwapColors(std::vector<Color>& v) {
+    colors_.swap(v);
+    TouchVertices();
+}
+
+bool Mesh::ValidTriangles(const std::vector<uint32_t>& indices) const {
+    if (indices.size() % 3 != 0) {
+        Log::Error("Mesh.SetTriangles: index count " + std::to_string(indices.size()) +
+                   " is not a multiple of 3 (mesh '" + name() + "')");
+        return false;
+    }
+    const uint32_t n = static_cast<uint32_t>(vertices_.size());
+    for (uint32_t i : indices) {
+        if (i >= n) {
+            Log::Error("Mesh.SetTriangles: index " + std::to_string(i) + " out of range (" + std::to_string(n) +
+                       " vertices, mesh '" + name() + "')");
+            return false;
+        }
+    }
+    return true;
+}
+
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) count = 0;
     if (count == subMeshCount()) return;
@@ -58,19 +96,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int submesh) {
         Log::Error("Mesh.SetTriangles: negative sub-mesh " + std::to_string(submesh));
         return;
     }
-    if (indices.size() % 3 != 0) {
-        Log::Error("Mesh.SetTriangles: index count " + std::to_string(indices.size()) +
-                   " is not a multiple of 3 (mesh '" + name() + "')");
-        return;
-    }
-    const uint32_t n = static_cast<uint32_t>(vertices_.size());
-    for (uint32_t i : indices) {
-        if (i >= n) {
-            Log::Error("Mesh.SetTriangles: index " + std::to_string(i) + " out of range (" + std::to_string(n) +
-                       " vertices, mesh '" + name() + "')");
-            return;
-        }
-    }
+    if (!ValidTriangles(indices)) return;
     if (submesh >= subMeshCount()) subMeshes_.resize(static_cast<size_t>(submesh) + 1);
     subMeshes_[static_cast<size_t>(submesh)] = std::move(indices);
     TouchIndices();
@@ -85,6 +111,14 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices) {
         return;
     }
     subMeshes_.resize(1);
+}
+
+bool Mesh::SwapTriangles(std::vector<uint32_t>& indices) {
+    if (!ValidTriangles(indices)) return false;
+    subMeshes_.resize(1);
+    subMeshes_[0].swap(indices);
+    TouchIndices();
+    return true;
 }
 
 std::vector<uint32_t> Mesh::triangles() const {

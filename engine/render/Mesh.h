@@ -36,6 +36,13 @@ public:
     void SetUV(std::vector<Vector2> v);
     void SetUV2(std::vector<Vector2> v);
     void SetColors(std::vector<Color> v);
+    /// Exchange one stream with `v`, which gets the old contents: a mesh rebuilt every frame then
+    /// goes on reusing the same two buffers instead of allocating.
+    void SwapVertices(std::vector<Vector3>& v);
+    void SwapNormals(std::vector<Vector3>& v);
+    void SwapUV(std::vector<Vector2>& v);
+    void SwapUV2(std::vector<Vector2>& v);
+    void SwapColors(std::vector<Color>& v);
 
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     /// Grows with empty sub-meshes or drops the last ones.
@@ -49,6 +56,9 @@ public:
     const std::vector<uint32_t>& GetTriangles(int submesh) const;
     /// Replaces all sub-meshes with one.
     void SetTriangles(std::vector<uint32_t> indices);
+    /// The same by exchange with `indices`, which gets the old first sub-mesh; refused (logged,
+    /// nothing exchanged) as SetTriangles refuses.
+    bool SwapTriangles(std::vector<uint32_t>& indices);
 
     /// Smooth normals: each vertex gets the area-weighted sum of the faces that use it.
     void RecalculateNormals();
@@ -81,6 +91,8 @@ public:
 private:
     void TouchVertices();
     void TouchIndices();
+    /// Whole triangles within the vertex count; logs why not.
+    bool ValidTriangles(const std::vector<uint32_t>& indices) const;
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

@@ -303,10 +303,12 @@ void TrailRenderer::PrepareDraw() {
         mesh_ = Object::New<Mesh>();
         mesh_->SetName("Trail");
     }
-    std::vector<Vector3> v, dir;
-    std::vector<Vector2> uv, side;
-    std::vector<Color> col;
-    std::vector<uint32_t> idx;
+    v_.clear();
+    dir_.clear();
+    uv_.clear();
+    side_.clear();
+    col_.clear();
+    idx_.clear();
     const float now = Time::time();
     const size_t n = points_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -315,24 +317,23 @@ void TrailRenderer::PrepareDraw() {
         float w = Mathf::Lerp(startWidth, endWidth, age);
         Color c = Color::Lerp(startColor, endColor, age);
         for (float sgn : {-1.0f, 1.0f}) {
-            v.push_back(points_[i].pos);
-            dir.push_back(d.normalized());
-            side.emplace_back(sgn * w * 0.5f, 0);
-            uv.emplace_back(age, sgn < 0 ? 0.0f : 1.0f);
-            col.push_back(c);
+            v_.push_back(points_[i].pos);
+            dir_.push_back(d.normalized());
+            side_.emplace_back(sgn * w * 0.5f, 0);
+            uv_.emplace_back(age, sgn < 0 ? 0.0f : 1.0f);
+            col_.push_back(c);
         }
         if (i + 1 < n) {
             uint32_t b = static_cast<uint32_t>(i * 2);
-            idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+            idx_.insert(idx_.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
         }
     }
-    mesh_->Clear();
-    mesh_->SetVertices(std::move(v));
-    mesh_->SetNormals(std::move(dir));
-    mesh_->SetUV(std::move(uv));
-    mesh_->SetUV2(std::move(side));
-    mesh_->SetColors(std::move(col));
-    mesh_->SetTriangles(std::move(idx));
+    mesh_->SwapVertices(v_);
+    mesh_->SwapNormals(dir_);
+    mesh_->SwapUV(uv_);
+    mesh_->SwapUV2(side_);
+    mesh_->SwapColors(col_);
+    mesh_->SwapTriangles(idx_);
     mesh_->RecalculateBounds();
     Bounds b = mesh_->bounds();
     b.Expand(std::max(startWidth, endWidth));

@@ -154,6 +154,11 @@ private:
     };
     std::vector<Point> points_;
     std::shared_ptr<Mesh> mesh_;
+    // The ribbon's streams, exchanged with the mesh's own every frame so that neither allocates.
+    std::vector<Vector3> v_, dir_;
+    std::vector<Vector2> uv_, side_;
+    std::vector<Color> col_;
+    std::vector<uint32_t> idx_;
 };
 
 /// A textured rectangle in the object's xy plane, facing -z (sprites, flat quads).

@@ -53,6 +53,21 @@ TEST_F(NullRenderTest, MeshVersionsNormalsAndBounds) {
         EXPECT_TRUE(cap.ContainsError("multiple of 3"));
         EXPECT_EQ(m->version(), before);
         EXPECT_EQ(m->GetTriangles(0), (std::vector<uint32_t>{0, 1, 2}));
+        // The exchange refuses the same, and keeps both sides as they were.
+        std::vector<uint32_t> bad{0, 1, 9};
+        EXPECT_FALSE(m->SwapTriangles(bad));
+        EXPECT_EQ(bad, (std::vector<uint32_t>{0, 1, 9}));
+        EXPECT_EQ(m->subMeshCount(), 2);
+    }
+    {
+        // A good exchange leaves one sub-mesh and hands the old first one back.
+        std::vector<uint32_t> one{2, 1, 0};
+        EXPECT_TRUE(m->SwapTriangles(one));
+        EXPECT_EQ(m->subMeshCount(), 1);
+        EXPECT_EQ(m->GetTriangles(0), (std::vector<uint32_t>{2, 1, 0}));
+        EXPECT_EQ(one, (std::vector<uint32_t>{0, 1, 2}));
+        m->SetTriangles({0, 1, 2}, 0);
+        m->SetTriangles({1, 3, 2}, 1);
     }
     m->SetUV({{0, 0}, {0, 1}, {1, 0}, {1, 1}});
     m->RecalculateTangents();

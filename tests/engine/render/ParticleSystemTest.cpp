@@ -145,6 +145,16 @@ TEST_F(ParticleTest, TrailKeepsRecentPointsAndSpriteSizesToTexture) {
     EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1), Vector3(11, 0, 0));
     trail->PrepareDraw();
     EXPECT_EQ(trail->drawMesh()->vertexCount(), trail->positionCount() * 2);
+    // Rebuilt every frame in the same two buffers, taking turns, without allocating.
+    trail->PrepareDraw();
+    const Vector3* buffer = trail->drawMesh()->vertices().data();
+    const uint32_t* indices = trail->drawMesh()->GetTriangles(0).data();
+    trail->PrepareDraw();
+    trail->PrepareDraw();
+    EXPECT_EQ(trail->drawMesh()->vertices().data(), buffer);
+    EXPECT_EQ(trail->drawMesh()->GetTriangles(0).data(), indices);
+    EXPECT_EQ(trail->drawMesh()->vertexCount(), trail->positionCount() * 2);
+    EXPECT_EQ(trail->drawMesh()->GetTriangles(0).size(), static_cast<size_t>(trail->positionCount() - 1) * 6);
     trail->Clear();
     EXPECT_EQ(trail->positionCount(), 0);
 
