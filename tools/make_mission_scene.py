@@ -236,7 +236,8 @@ def ui_camera():
     """Aims the taps at the interface layer (the HUD's overlay camera draws it), and holds the fade
     and the interface sounds."""
     sounds = ["ui_press", "ui_back", "ui_mission_end", "ui_toggle", "ui_tick", "ui_typewriter"]
-    return {"name": "UICamera", "position": [0, 0, -10],
+    # The main camera for scripted taps on the interface; nothing in the game looks the tag up.
+    return {"name": "UICamera", "tag": "MainCamera", "position": [0, 0, -10],
             "components": [
                 {"type": "Camera", "orthographic": True, "orthographicSize": 5, "nearClipPlane": 0.1,
                  "farClipPlane": 50, "clearFlags": 3, "cullingMask": 0, "depth": 11},
