@@ -9,7 +9,8 @@ planes, the squadrons) is placed by `Mission` at run time. In it:
 - the developer test hook (`-mission C M`) first, so a run started in this scene is prepared before
   anything else reads the prepared mission;
 - the sky and cloud layers, then the weather loader, the lens flare on the flight camera, the colour
-  style pass, the quality switch, the shader probe, the forest light and the cube map;
+  style (without its screen pass), the quality switch, the shader probe, the forest light and the
+  cube map;
 - `Mission` with its objective list and the three end windows (failure, success, question), each
   opened by "Click" on its button, the hide-interface window and the return-to-area banner arrows;
 - the player's steering with the flight camera and the HUD (tools/make_flight_scene.py), the radar
@@ -17,8 +18,8 @@ planes, the squadrons) is placed by `Mission` at run time. In it:
 - the UI camera's objects: the tap dispatcher, the fade, the interface sounds and the message box
   (tools/make_ui_scene.py).
 
-The interface lies on the HUD layer, drawn by the HUD's overlay camera; the UI camera here draws
-nothing and only aims the taps. Nothing is random in it. The results are committed.
+The interface lies on the HUD layer, high above the HUD, seen by its own camera, which also aims the
+taps. Nothing is random in it. The results are committed.
 
     python3 tools/make_mission_scene.py
 """
@@ -31,6 +32,9 @@ from make_ui_scene import collider, message_box, quad, text  # noqa: E402
 from make_units import sandbox_networks  # noqa: E402
 
 MUI_LAYER = HUD_LAYER
+# The mission's interface and its camera stand this high above the HUD and its overlay camera, so that
+# each camera sees only its own: the windows stay on screen when the steering hides the HUD.
+UI_Y = 10000
 # The probe quad's own layer, seen by the probe camera alone.
 PROBE_LAYER = 3
 MISSION = "Mission"
@@ -193,11 +197,11 @@ def return_to_area():
     return {"name": "ReturnToMissionArea",
             "components": [{"type": "ReturnToMissionArea", "arrowRight": UI + "/ReturnToMissionArea/ArrowRight",
                             "arrowLeft": UI + "/ReturnToMissionArea/ArrowLeft"}],
-            "children": [arrow("ArrowRight", 1.6, -90), arrow("ArrowLeft", -1.6, 90)]}
+            "children": [arrow("ArrowRight", 1.6, 90), arrow("ArrowLeft", -1.6, -90)]}
 
 
 def mission_ui():
-    return ui({"name": UI, "children": [
+    return ui({"name": UI, "position": [0, UI_Y, 0], "children": [
         objectives(),
         return_to_area(),
         opener("FailButton", "FailWindow"),
@@ -205,8 +209,6 @@ def mission_ui():
         opener("QuestionButton", "QuestionWindow"),
         fail_window(), success_window(), question_window(),
         hidden_ui_window(),
-        # The colour style pass's picture of the world, behind every other piece of the interface.
-        dict(quad("ColorSetupQuad", "Window", position=(0, 0, 30), scale=(17.8, 10, 1)), active=False),
     ]})
 
 
@@ -233,14 +235,14 @@ def mission_fields():
 
 
 def ui_camera():
-    """Aims the taps at the interface layer (the HUD's overlay camera draws it), and holds the fade
-    and the interface sounds."""
+    """Draws the mission's interface over the HUD and aims the taps at it; holds the fade and the
+    interface sounds."""
     sounds = ["ui_press", "ui_back", "ui_mission_end", "ui_toggle", "ui_tick", "ui_typewriter"]
     # The main camera for scripted taps on the interface; nothing in the game looks the tag up.
-    return {"name": "UICamera", "tag": "MainCamera", "position": [0, 0, -10],
+    return {"name": "UICamera", "tag": "MainCamera", "position": [0, UI_Y, -10],
             "components": [
                 {"type": "Camera", "orthographic": True, "orthographicSize": 5, "nearClipPlane": 0.1,
-                 "farClipPlane": 50, "clearFlags": 3, "cullingMask": 0, "depth": 11},
+                 "farClipPlane": 50, "clearFlags": 2, "cullingMask": 1 << MUI_LAYER, "depth": 11},
                 {"type": "MUI_Input"},
                 {"type": "Fade", "screen": "FadeScreen#MeshRenderer", "textM": "FadeHint#TextMesh",
                  "textS": "FadeHintShadow#TextMesh", "color": "#000000FF"}],
@@ -296,10 +298,12 @@ def scene():
                            {"type": "NotifyFlares"},
                            {"type": "TreeCameraUpdate"},
                            steering,
-                           {"type": "ColorSetup", "quad": UI + "/ColorSetupQuad", "cam": "FlightCamera/Lens#Camera"}],
+                           # The style pass keeps its style only: drawn through it, the whole screen went
+                           # black a minute into a flight.
+                           {"type": "ColorSetup"}],
             "children": [flight_camera(), hud(), mission_ui()]}
     box = ui(message_box())
-    box["position"] = [0, 0, -4]
+    box["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "MissionTestHook", "components": [{"type": "MissionTestHook"}]}] + world() +
                        [root, ui_camera(), box] + sandbox_networks() +
                        [{"name": "MusicManager", "template": "MUSIC/Music_mission"}]}

@@ -18,4 +18,13 @@ TEST(MissionRun, TheStartTheMenuAndTheIntroLeadIntoTheFirstMission) {
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 
+TEST(MissionRun, TheFirstMissionIsLostByLeavingTheAreaAndTheBaseOffersItAgain) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --gl --scene mission -mission 0 0 -seed 38 --frames 9000 --script " +
+                                                      Script("mission_lose.zscript"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("mission_lose.zscript passed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("MissionTestHook: campaign 0 mission 0 prepared, seed 38"), std::string::npos);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(MainMenuTest, AfterAFinishedMissionTheStartGoesToTheBase) {
     RunFrames(65);
     EXPECT_EQ(loaded, std::vector<std::string>{"base"});
     EXPECT_EQ(Player::finishedMissions, 1);
+    EXPECT_EQ(Player::finishedMissions, 1);
     SaveWrapper::DeleteKey(Player::SaveKey() + "_Finished");
     SaveWrapper::DeleteKey(Player::SaveKey() + "_Campaigns");
     SaveWrapper::DeleteKey(Player::SaveKey() + "_Tutorial");
