@@ -11,8 +11,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_vehicles_naval import base_patrols, sea_tracks  # noqa: E402  (the loops on a location's water and base ground)
-from make_world2_content import png, write  # noqa: E402  (the JSON and PNG writers of the world content)
+from make_vehicles_naval import (  # noqa: E402  (the loops on a location's water and base ground)
+    BASE_GROUND, PLACEHOLDER_SIZE, TRUCK, base_patrols, base_placeholder, sea_tracks)
+from make_world2_content import mat, png, write  # noqa: E402  (the JSON, PNG and material writers)
 
 RES = "resources"
 SEED = 20261230
@@ -240,7 +241,10 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
         main = roads[0][1]
         i = main.index((0, 0))
         (x0, z0), (x1, z1) = main[max(i - 1, 0)], main[min(i + 1, len(main) - 1)]
-        children += base_patrols(is_flat, SEED + 200 + sum(map(ord, name)), math.atan2(z1 - z0, x1 - x0))
+        axis = math.atan2(z1 - z0, x1 - x0)
+        patrols = base_patrols(is_flat, SEED + 200 + sum(map(ord, name)), axis)
+        children += patrols
+        children += base_targets(is_flat, random.Random(SEED + 300 + sum(map(ord, name))), axis, roads, patrols, areas)
     if spec["seaFarm"]:
         areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, find_spot(is_water, True, (1500, 1500), rng, 3000),
                           (400, 400)))
@@ -251,7 +255,156 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
             "children": children}
 
 
+# --- the base's targets ------------------------------------------------------------------------------
+# What a base-defence mission protects: the base's buildings, each a friendly building hull with a
+# Factory, and fuel trucks parked by the fuel store, which become targets when they spawn.
+BASE_MATERIALS = "MISSIONS/BASE_LOCATION_BUILDINGS/"
+WALL, ROOF, DOOR, TANK_SHELL, OFFICE = (BASE_MATERIALS + m for m in ("wall", "roof", "door", "tank", "office"))
+FRIEND, BUILDING, FX_BUILDING_MED, FX_BUILDING_BIG = 1, 5, 31, 32
+
+
+def base_materials():
+    for path, hue in ((WALL, (0.86, 0.87, 0.74)), (ROOF, (0.56, 0.59, 0.54)), (DOOR, (0.4, 0.42, 0.45)),
+                      (TANK_SHELL, (1.0, 1.0, 0.97)), (OFFICE, (1.0, 0.93, 0.8))):
+        mat(path, "Building", {"_MainTex": "TOWN/TEXTURES/concrete", "_HueColor": list(hue) + [1]})
+
+
+def box(name, material, centre, size):
+    return {"name": name, "layer": 11, "position": list(centre), "scale": list(size),
+            "components": [{"type": "MeshFilter", "mesh": "TOWN/Models/unit_box"},
+                           {"type": "MeshRenderer", "materials": [material]}]}
+
+
+# Each kind: footprint (width along its local x, depth along z; doors on the +z side), height, hit
+# points, explosion and its boxes (name, material, centre, size) in the building's own frame.
+def _hangar(w, d, h):
+    return [("Hall", WALL, (0, (h - 1.5) / 2, 0), (w, h - 1.5, d)),
+            ("Roof", ROOF, (0, h - 0.75, 0), (w + 2, 1.5, d + 2)),
+            ("Door", DOOR, (0, h * 0.35, d / 2 + 0.3), (w * 0.8, h * 0.7, 0.6))]
+
+
+BASE_BUILDINGS = {
+    "Hangar": ((44, 36), 14, 700, FX_BUILDING_BIG, _hangar(44, 36, 14)),
+    "Workshop": ((30, 22), 10, 500, FX_BUILDING_MED, _hangar(30, 22, 10)),
+    "Barracks": ((40, 14), 7, 400, FX_BUILDING_MED,
+                 [("Block", OFFICE, (0, 3, 0), (40, 6, 14)), ("Roof", ROOF, (0, 6.5, 0), (41, 1, 15))]),
+    "Headquarters": ((26, 20), 13, 600, FX_BUILDING_MED,
+                     [("Block", OFFICE, (0, 6, 0), (26, 12, 20)), ("Roof", ROOF, (0, 12.5, 0), (27, 1, 21)),
+                      ("Mast", DOOR, (8, 17, -5), (0.8, 8, 0.8))]),
+    "FuelTank": ((14, 14), 11, 300, FX_BUILDING_BIG,
+                 [("Shell", TANK_SHELL, (0, 5, 0), (14, 10, 14)), ("Top", ROOF, (0, 10.5, 0), (10, 1, 10))]),
+}
+
+# Groups of buildings laid out together: (kind, name, x, z) in the group's frame, whose +z faces the
+# main road; the fuel store has its trucks parked in front.
+BASE_GROUPS = [
+    [("Hangar", "Hangar_0", -50, 0), ("Hangar", "Hangar_1", 0, 0), ("Workshop", "Workshop", 45, -7)],
+    [("Headquarters", "Headquarters", -28, 0), ("Barracks", "Barracks", 20, -3)],
+    [("FuelTank", "FuelTank_0", -12, 0), ("FuelTank", "FuelTank_1", 12, 0)],
+]
+FUEL_TRUCKS = [(-6, 16), (6, 16)]
+
+
+def _to_world(origin, yaw, lx, lz):
+    """A point of a frame turned by `yaw` (degrees; local +z goes to (sin, cos) of it) to the world."""
+    a = math.radians(yaw)
+    return origin[0] + lx * math.cos(a) + lz * math.sin(a), origin[1] - lx * math.sin(a) + lz * math.cos(a)
+
+
+def _rect_samples(half_w, half_d, step=8):
+    nx, nz = max(1, int(2 * half_w / step)), max(1, int(2 * half_d / step))
+    for i in range(nx + 1):
+        for k in range(nz + 1):
+            yield -half_w + 2 * half_w * i / nx, -half_d + 2 * half_d * k / nz
+
+
+def _polyline_samples(pts, closed, step=5):
+    legs = list(zip(pts, pts[1:] + pts[:1])) if closed else list(zip(pts, pts[1:]))
+    for (x0, z0), (x1, z1) in legs:
+        k = max(1, int(math.hypot(x1 - x0, z1 - z0) / step))
+        for i in range(k + 1):
+            yield x0 + (x1 - x0) * i / k, z0 + (z1 - z0) * i / k
+
+
+def base_targets(is_flat, rng, axis, roads, patrols, areas):
+    """The base's buildings in groups on its flat ground, turned square to the main road (`axis`,
+    radians from +x toward +z) with their doors toward it, clear of the roads, the patrol loops, the
+    parked vehicles and the ground spawn areas; then the fuel trucks of the fuel store."""
+    lines = [(pts, False, 50) for _, pts in roads]  # the road's curve swings a little off its points
+    points = []
+    for node in patrols:
+        if "children" in node:
+            cx, _, cz = node["position"]
+            lines.append(([(cx + c["position"][0], cz + c["position"][2]) for c in node["children"]], True, 30))
+        else:
+            points.append((node["position"][0], node["position"][2]))
+    boxes = [(a["position"][0], a["position"][2], a["scale"][0] / 2 + 25, a["scale"][2] / 2 + 25)
+             for a in areas if a["components"][0]["areaType"] == GROUND]
+    placed = []  # (centre, yaw, half width, half depth) of each building so far
+
+    def fits(centre, yaw, hw, hd):
+        if not all(is_flat(*_to_world(centre, yaw, x, z)) for x, z in _rect_samples(hw + 25, hd + 25)):
+            return False
+        a = math.radians(yaw)
+
+        def gap(px, pz):  # flat distance from a point to the footprint
+            dx, dz = px - centre[0], pz - centre[1]
+            lx, lz = dx * math.cos(a) - dz * math.sin(a), dx * math.sin(a) + dz * math.cos(a)
+            return math.hypot(max(abs(lx) - hw, 0), max(abs(lz) - hd, 0))
+        for pts, closed, margin in lines:
+            if any(gap(x, z) < margin for x, z in _polyline_samples(pts, closed)):
+                return False
+        if any(gap(x, z) < 25 for x, z in points):
+            return False
+        for bx, bz, ax, az in boxes:
+            if any(abs(x - bx) < ax and abs(z - bz) < az for x, z in
+                   (_to_world(centre, yaw, lx, lz) for lx, lz in _rect_samples(hw, hd))):
+                return False
+        # Other groups keep well away; a group's own members stand by their layout.
+        return all(math.hypot(ox - centre[0], oz - centre[1]) > math.hypot(ow, od) + math.hypot(hw, hd) + 40
+                   for (ox, oz), _, ow, od in placed)
+
+    out = []
+    road_dir = (math.cos(axis), math.sin(axis))
+    for group in BASE_GROUPS:
+        for attempt in range(4000):
+            r, t = rng.uniform(120, 550), rng.uniform(0, 2 * math.pi)
+            origin = (r * math.cos(t), r * math.sin(t))
+            # Square to the road, with the group's +z toward the road's side of it.
+            across = -origin[0] * road_dir[1] + origin[1] * road_dir[0]
+            yaw = round(-math.degrees(axis) + (180 if across > 0 else 0), 1)
+            members = []
+            for kind, bname, lx, lz in group:
+                (w, d) = BASE_BUILDINGS[kind][0]
+                members.append((kind, bname, _to_world(origin, yaw, lx, lz), w / 2, d / 2))
+            if all(fits(c, yaw, hw, hd) for _, _, c, hw, hd in members):
+                placed += [(c, yaw, hw, hd) for _, _, c, hw, hd in members]
+                break
+        else:
+            raise RuntimeError("no flat ground for the base's %s" % group[0][1])
+        for kind, bname, (x, z), hw, hd in members:
+            out.append(base_building(kind, bname, (x, z), yaw))
+        if group[0][0] == "FuelTank":
+            for i, (lx, lz) in enumerate(FUEL_TRUCKS):
+                spot = _to_world(origin, yaw, lx, lz)
+                assert is_flat(*spot), "no flat ground for the fuel trucks"
+                out.append(base_placeholder("FuelTruck_%d" % i, TRUCK, spot, yaw, add_factory=True))
+    return out
+
+
+def base_building(kind, name, centre, yaw):
+    (w, d), h, hp, expl, parts = BASE_BUILDINGS[kind]
+    return {"name": name, "layer": 11, "position": [round(centre[0], 1), BASE_GROUND, round(centre[1], 1)],
+            "rotation": [0, yaw, 0],
+            "components": [{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]},
+                           {"type": "Hull", "party": FRIEND, "hullType": BUILDING, "maxHP": hp, "HP": hp, "armor": 2,
+                            "expl": expl, "fallDownBuilding": True, "offsetTargetShot": [0, h / 2, 0]},
+                           {"type": "Factory"}],
+            "children": [box(n, m, c, sz) for n, m, c, sz in parts]}
+
+
 def locations():
+    base_materials()
     for lid, spec in LOCATIONS.items():
         rng = random.Random(SEED + lid)
         write("MISSIONS/LOCATION_%d.json" % lid, location_tree("LOCATION_%d" % lid, "LOCATION_%d" % lid, spec, rng))

@@ -511,10 +511,14 @@ def _yaw(a, b):
     return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 1)
 
 
-def _placeholder(name, eq, pos, yaw, track=None):
+def base_placeholder(name, eq, pos, yaw, track=None, add_factory=False):
+    """A base vehicle's placeholder box on the flat ground; with `add_factory` the vehicle it brings is
+    one of the base's targets."""
     comp = {"type": "BaseVehicle", "eqType": eq}
     if track:
         comp["track"] = track
+    if add_factory:
+        comp["addFactory"] = True
     return {"name": name, "position": [round(pos[0], 1), BASE_GROUND, round(pos[1], 1)], "rotation": [0, yaw, 0],
             "scale": list(PLACEHOLDER_SIZE[eq]),
             "components": [{"type": "MeshFilter", "mesh": "TOWN/Models/unit_box"},
@@ -565,13 +569,13 @@ def base_patrols(is_flat, seed, axis):
     drivers = [("Patrol_inner", inner, 0, TRUCK), ("Patrol_inner", inner, 4, TRUCK),
                ("Patrol_outer", outer, 0, VEHICLE_AA), ("Patrol_outer", outer, 3, TANK)]
     for i, (track, pts, at, eq) in enumerate(drivers):
-        out.append(_placeholder("BaseVehicle_%d" % i, eq, pts[at], _yaw(pts[at], pts[(at + 1) % len(pts)]), track))
+        out.append(base_placeholder("BaseVehicle_%d" % i, eq, pts[at], _yaw(pts[at], pts[(at + 1) % len(pts)]), track))
     # The parked one stands 30 m inside the inner loop, facing out.
     x, z = inner[2]
     d = math.hypot(x, z)
     spot = (x * (d - 30) / d, z * (d - 30) / d)
     assert is_flat(*spot), "no flat ground for the parked base vehicle"
-    out.append(_placeholder("BaseVehicle_%d" % len(drivers), VEHICLE_AA_SMALL, spot, _yaw((0, 0), spot)))
+    out.append(base_placeholder("BaseVehicle_%d" % len(drivers), VEHICLE_AA_SMALL, spot, _yaw((0, 0), spot)))
     return out
 
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestSupport.h"
+#include "BaseContentSupport.h"
 #include "career/Player.h"
 #include "combat/damage/Hull.h"
 #include "engine/io/Resources.h"
@@ -27,24 +27,8 @@ using namespace eng;
 
 namespace {
 
-class BasePatrolsContent : public SceneTest {
+class BasePatrolsContent : public BaseContentTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        Resources::SetRoot(ZEL_RESOURCE_DIR);
-        Mission::on = false;
-    }
-    void TearDown() override {
-        Player::nation = eNation::num;
-        AIPilot::groundLayerMask = 0;
-        SceneTest::TearDown();
-    }
-
-    static GameObject* Base(int nation) {
-        Player::nation = static_cast<eNation>(nation);
-        return Template::Instantiate("MISSIONS/BASE_LOCATION_" + std::to_string(nation));
-    }
-
     static float FlatDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
     // Flat distance from p to the closed loop of the track's points.
@@ -61,13 +45,8 @@ protected:
 };
 
 TEST_F(BasePatrolsContent, EveryBaseHasFilledPlaceholdersOnLoopsOverItsFlatGround) {
-    for (int n = 0; n < static_cast<int>(eNation::num); ++n) {
-        SCOPED_TRACE("BASE_LOCATION_" + std::to_string(n));
-        GameObject* base = Base(n);
-        ASSERT_NE(base, nullptr);
-        const TerrainGen4* terrain = base->GetComponentInChildren<TerrainGen4>(true);
-        ASSERT_NE(terrain, nullptr);
-        EXPECT_TRUE(terrain->isBase);
+    ForEachBase([](GameObject* base, const TerrainGen4& terrain) {
+        EXPECT_TRUE(terrain.isBase);
         const auto placeholders = base->GetComponentsInChildren<BaseVehicle>(true);
         int patrolling = 0;
         for (const BaseVehicle* v : placeholders) {
@@ -76,7 +55,7 @@ TEST_F(BasePatrolsContent, EveryBaseHasFilledPlaceholdersOnLoopsOverItsFlatGroun
             EXPECT_NE(ArmyManager::Get(Player::nation, v->type, false), nullptr)
                 << name << ": the catalogue has no eqType " << static_cast<int>(v->type);
             const Vector3 at = v->transform()->position();
-            EXPECT_EQ(terrain->Height(at.x, at.z), at.y) << name << " stands on the ground";
+            EXPECT_EQ(terrain.Height(at.x, at.z), at.y) << name << " stands on the ground";
             const Track* t = v->track.get();
             if (!t) continue;
             ++patrolling;
@@ -95,14 +74,13 @@ TEST_F(BasePatrolsContent, EveryBaseHasFilledPlaceholdersOnLoopsOverItsFlatGroun
                 const int steps = static_cast<int>(FlatDistance(a, b) / 10) + 1;
                 for (int k = 0; k < steps; ++k) {
                     const Vector3 p = Vector3::Lerp(a, b, static_cast<float>(k) / steps);
-                    ASSERT_EQ(terrain->Height(p.x, p.z), at.y) << name << ": leg " << i << " leaves the flat ground";
+                    ASSERT_EQ(terrain.Height(p.x, p.z), at.y) << name << ": leg " << i << " leaves the flat ground";
                 }
             }
         }
         EXPECT_GE(patrolling, 2);
         EXPECT_GT(static_cast<int>(placeholders.size()), patrolling) << "and one parked";
-        Object::DestroyImmediate(base);
-    }
+    });
 }
 
 TEST_F(BasePatrolsContent, InTheBaseATruckDrivesRoundItsLoopOnTheGround) {

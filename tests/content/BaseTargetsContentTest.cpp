@@ -1,0 +1,151 @@
+// What a base-defence mission protects: every nation's base holds friendly targets on its flat
+// ground, out of the way of its patrols and roads, and the first mission of the base-defence campaign
+// counts them all and fails only once they are gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BaseContentSupport.h"
+#include "career/Player.h"
+#include "combat/damage/Hull.h"
+#include "core/devtools/MissionTestHook.h"
+#include "core/localization/Trl.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "forces/AIPilot.h"
+#include "forces/army/ArmyManager.h"
+#include "forces/vehicles/BaseVehicle.h"
+#include "forces/vehicles/Factory.h"
+#include "forces/vehicles/Track.h"
+#include "missions/Mission.h"
+#include "missions/MissionGenerator.h"
+#include "world/roads/RoadPlaner.h"
+#include "world/terrain/TerrainGen4.h"
+
+using namespace eng;
+
+namespace {
+
+class BaseTargetsContent : public BaseContentTest {
+protected:
+    // How far p lies outside the building's collider box, on the flat.
+    static float Gap(const BoxCollider& box, const Vector3& p) {
+        const Vector3 l = box.transform()->InverseTransformPoint(p) - box.center;
+        return std::hypot(std::max(std::fabs(l.x) - box.size.x / 2, 0.0f), std::max(std::fabs(l.z) - box.size.z / 2, 0.0f));
+    }
+
+    // The smallest gap between the building and a line through the points, every 2 m.
+    static float GapToLine(const BoxCollider& box, const std::vector<Vector3>& pts, bool closed) {
+        float best = 1e9f;
+        const size_t legs = closed ? pts.size() : pts.size() - 1;
+        for (size_t i = 0; i < legs; ++i) {
+            const Vector3 a = pts[i], b = pts[(i + 1) % pts.size()];
+            const int steps = static_cast<int>((b - a).magnitude() / 2) + 1;
+            for (int k = 0; k <= steps; ++k) best = std::min(best, Gap(box, Vector3::Lerp(a, b, static_cast<float>(k) / steps)));
+        }
+        return best;
+    }
+};
+
+TEST_F(BaseTargetsContent, EveryBaseHoldsFriendlyTargetsOnItsFlatGroundClearOfItsPatrolsAndRoads) {
+    ForEachBase([](GameObject* base, const TerrainGen4& terrain) {
+        std::vector<std::vector<Vector3>> loops, roads;
+        for (const Track* t : base->GetComponentsInChildren<Track>(true)) {
+            loops.emplace_back();
+            for (const auto& p : t->point) loops.back().push_back(p->position());
+        }
+        for (const RoadPlaner* r : base->GetComponentsInChildren<RoadPlaner>(true)) {
+            roads.emplace_back();
+            for (const auto& p : r->point) roads.back().push_back(p->transform()->position());
+        }
+        ASSERT_FALSE(loops.empty());
+        ASSERT_FALSE(roads.empty());
+
+        const auto factories = base->GetComponentsInChildren<Factory>(true);
+        EXPECT_GE(factories.size(), 3u) << "a handful of buildings to protect";
+        for (const Factory* f : factories) {
+            const std::string name = f->gameObject()->name();
+            const Hull* hull = f->GetComponent<Hull>();
+            ASSERT_NE(hull, nullptr) << name;
+            EXPECT_EQ(hull->party, eParty::friend_) << name;
+            EXPECT_EQ(hull->type, eHull::building) << name;
+            EXPECT_EQ(f->gameObject()->layer(), Layers::Building) << name;
+            const BoxCollider* box = f->GetComponent<BoxCollider>();
+            ASSERT_NE(box, nullptr) << name << " can be hit";
+            // Its whole footprint stands on the flat ground at the height it is placed.
+            const float y = f->transform()->position().y;
+            for (float u : {-0.5f, 0.0f, 0.5f})
+                for (float v : {-0.5f, 0.0f, 0.5f}) {
+                    const Vector3 p = f->transform()->TransformPoint(box->center + Vector3(u * box->size.x, 0, v * box->size.z));
+                    EXPECT_EQ(terrain.Height(p.x, p.z), y) << name << " at (" << u << ", " << v << ")";
+                }
+            for (const auto& loop : loops) EXPECT_GT(GapToLine(*box, loop, true), 15.0f) << name << " stands on a patrol loop";
+            for (const auto& road : roads) EXPECT_GT(GapToLine(*box, road, false), 25.0f) << name << " stands on a road";
+            for (const BaseVehicle* v : base->GetComponentsInChildren<BaseVehicle>(true))
+                EXPECT_GT(Gap(*box, v->transform()->position()), 5.0f) << name << " covers " << v->gameObject()->name();
+        }
+        // Parked vehicles that become targets come from the catalogue and stay off the patrols.
+        int parkedTargets = 0;
+        for (const BaseVehicle* v : base->GetComponentsInChildren<BaseVehicle>(true)) {
+            if (!v->addFactory) continue;
+            ++parkedTargets;
+            EXPECT_FALSE(v->track) << v->gameObject()->name();
+            EXPECT_NE(ArmyManager::Get(Player::nation, v->type, false), nullptr) << v->gameObject()->name();
+        }
+        EXPECT_GE(parkedTargets, 1);
+    });
+}
+
+TEST_F(BaseTargetsContent, TheFirstBaseDefenceMissionCountsTheWholeBaseAndFailsOnlyWhenItIsGone) {
+    AIPilot::groundLayerMask = LayerMask::GetMask({"Ground"});
+    Trl::SetLanguage("EN");
+    MissionTestHook::Choice c;
+    c.requested = true;
+    c.campaign = 1;
+    c.mission = 0;
+    c.seeded = true;
+    c.seed = 1;
+    ASSERT_TRUE(MissionTestHook::Prepare(c));
+    ASSERT_TRUE(MissionGenerator::IsOurBaseMission());
+    ASSERT_FALSE(MissionGenerator::tasks.empty());
+    Task& base = MissionGenerator::tasks[0];
+    ASSERT_EQ(base.type, eTask::protectFriend);
+    ASSERT_TRUE(base.factory);
+    ASSERT_TRUE(MissionGenerator::locationPrefab);
+
+    Mission::on = true;
+    GameObject* location = MissionGenerator::locationPrefab->Instantiate(Vector3::zero, Quaternion::identity);
+    ASSERT_NE(location, nullptr);
+    const size_t buildings = location->GetComponentsInChildren<Factory>(true).size();
+    RunFrames(12);  // the placeholders spawn after 4 frames, every factory counts itself 3 frames after its start
+    std::vector<Hull*> targets;
+    for (Factory* f : GameObject::FindObjectsOfType<Factory>())
+        if (Hull* h = f->GetComponent<Hull>()) targets.push_back(h);
+    ASSERT_GT(targets.size(), buildings) << "the parked trucks count too";
+    const std::string n = std::to_string(targets.size());
+    EXPECT_EQ(base.GetText(), "Protect our base " + n + "/" + n);
+    bool completedNow = false;
+    EXPECT_EQ(base.GetResult(true, completedNow), eTaskResult::none);
+    // The base's targets are the mission's objectives, on the player's side.
+    for (Hull* h : targets) {
+        EXPECT_EQ(h->party, eParty::friend_) << h->gameObject()->name();
+        EXPECT_TRUE(h->isObjective) << h->gameObject()->name();
+    }
+
+    // All but one destroyed: the task holds; the last one too: it fails.
+    for (size_t i = 0; i + 1 < targets.size(); ++i) targets[i]->Bum(nullptr);
+    RunFrames(240);
+    EXPECT_EQ(base.GetText(), "Protect our base 1/" + n);
+    EXPECT_EQ(base.GetResult(true, completedNow), eTaskResult::none);
+    targets.back()->Bum(nullptr);
+    RunFrames(240);
+    EXPECT_EQ(base.GetResult(true, completedNow), eTaskResult::failed);
+    EXPECT_EQ(base.GetReason(), Trl::Get("tFailReason"));
+}
+
+}  // namespace
