@@ -77,7 +77,9 @@ def button(name, key, position, actions):
     tap's ray after the first physics steps."""
     return {"name": name, "layer": MUI_LAYER, "position": list(position),
             "components": [collider(2.4, 0.8),
-                           {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.95, 0.95, 0.95]}] + actions,
+                           {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.95, 0.95, 0.95]},
+                           # Also brings up the controller service, so a gamepad drives the screen.
+                           {"type": "ControllerSelectable"}] + actions,
             "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1)), label("Label", key, (0, 0, -0.05))]}
 
 
