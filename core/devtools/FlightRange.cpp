@@ -72,15 +72,10 @@ void FlightRange::Awake() {
 }
 
 void FlightRange::Start() {
-    // A ground probe's cache counts as fresh for the first 0.1 s of game time, so an aircraft that
-    // starts on the ground would be lifted by its stale zero height in every one of those frames.
+    // The flight model keeps its own heading; it starts as the scene turns the aircraft.
     if (const TestFlight* group = gameObject()->GetComponent<TestFlight>())
         for (const auto& h : group->planes)
-            if (PlaneBody* p = h.get()) {
-                p->lastGetHTime = -1;
-                // The flight model keeps its own heading; it starts as the scene turns the aircraft.
-                p->SetHeading(p->transform()->eulerAngles().y);
-            }
+            if (PlaneBody* p = h.get()) p->SetHeading(p->transform()->eulerAngles().y);
 }
 
 void FlightRange::OnDestroy() { Bridge::party = eParty::none; }

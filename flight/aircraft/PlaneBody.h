@@ -88,7 +88,9 @@ public:
     eng::Handle<BombBay> bombBay;
     eng::Handle<Cannon20mm> c20mm;
     eng::Handle<eng::Transform> rollNode;
-    float lastGetHTime = 0;
+    /// Game time of the last ground probe; never, at first, so the first probe casts even at game time 0.
+    static constexpr float kNeverProbed = -1e9f;
+    float lastGetHTime = kNeverProbed;
     float lastGetH = 0;
     float lastGetH_Y = 0;
     eng::Vector3 lastHnormal;
@@ -158,7 +160,7 @@ public:
     // Ground probe.
     /// Height above ground or buildings; cached for 0.1 s unless `immediate`. 2000 over nothing.
     float GetH(bool immediate = false, bool precise = false, bool riseUp = false);
-    void ResetGetH() { lastGetHTime = 0; }
+    void ResetGetH() { lastGetHTime = kNeverProbed; }
 
     // Frame, crash and death.
     void Start() override;

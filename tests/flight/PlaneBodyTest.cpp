@@ -203,6 +203,26 @@ TEST_F(PlaneBodyTest, GroundProbeIsCachedForATenthOfASecond) {
     EXPECT_NEAR(a->GetH(), 300, 1e-3f) << "a reset probe casts again";
 }
 
+// The game's first frames: no mission start has let game time pass yet.
+class PlaneBodyAtGameStartTest : public FlightTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
+        PlaneManager::planes.clear();
+    }
+};
+
+TEST_F(PlaneBodyAtGameStartTest, TheFirstGroundProbeCastsEvenInTheFirstTenthOfASecond) {
+    Ground(100);
+    Airplane* a = MakePlane({0, 400, 0}, {}, false);
+    ASSERT_LT(eng::Time::time(), 0.1f);
+    EXPECT_NEAR(a->GetH(), 300, 1e-3f) << "no probe yet is no height of 0";
+    a->transform()->SetPosition({0, 450, 0});
+    a->ResetGetH();
+    EXPECT_NEAR(a->GetH(), 350, 1e-3f) << "a reset probe casts again at once";
+}
+
 TEST_F(PlaneBodyTest, NamesThrottleAndLeadPoint) {
     Trl::data = std::unordered_map<std::string, std::string>{{"tWithShort", "Long name"}, {"tWithShort_S", "Short"},
                                                               {"tOnlyLong", "Only long"}};
