@@ -67,6 +67,9 @@ void Airplane::StartBeforeYield() {
     maxSpeed = static_cast<int32_t>(maxSpeedKMH / 3.6);
     if (boost) maxSpeed /= 2;
     speed = static_cast<float>(maxSpeed);
+    // A squadron places its aircraft turned toward the mission area; the flight model must not turn
+    // them back to heading 0 on their first step.
+    if (!headingSet_) heading = transform()->localEulerAngles().y;
 }
 
 void Airplane::StartAfterYield() {

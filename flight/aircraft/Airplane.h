@@ -70,7 +70,10 @@ public:
     eng::Vector3 GetChangeDir() override { return eng::Vector3(changeDir.x, changeDir.y, 0); }
     float GetPitch() override { return pitch; }
     void SetPitch(float p) override { pitch = p; }
-    void SetHeading(float h) override { heading = h; }
+    void SetHeading(float h) override {
+        heading = h;
+        headingSet_ = true;
+    }
     float GetHeading() override { return heading; }
     void UpdateMovement() override;
     void Teleport(const eng::Vector3& pos, const eng::Quaternion& rot) override;
@@ -84,4 +87,8 @@ private:
     void MoveFlaps();
     void Rotate();
     void FallDown();
+
+private:
+    /// A heading was given before the start; otherwise the start takes the aircraft's own turn.
+    bool headingSet_ = false;
 };

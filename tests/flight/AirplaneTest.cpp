@@ -211,6 +211,19 @@ TEST_F(AirplaneTest, ControlSurfacesAreFoundUnderTheMainBoneAndMoveOnlyOnTheFlow
     EXPECT_GT(a->aerlionAngle, 0);
 }
 
+TEST_F(AirplaneTest, AnAircraftFliesTheWayItWasPlacedUnlessGivenAHeadingFirst) {
+    Airplane* turned = MakePlane({0, 600, 0}, {}, false);
+    turned->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    Airplane* told = MakePlane({0, 700, 0}, {}, false);
+    told->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    told->SetHeading(-50);
+    RunFrames(60);
+    EXPECT_NEAR(turned->heading, 90, 0.5f);
+    EXPECT_GT(turned->transform()->position().x, 100) << "it flies east, along its nose";
+    EXPECT_NEAR(std::fabs(turned->transform()->position().z), 0, 5);
+    EXPECT_NEAR(told->heading, -50, 0.5f) << "a heading given before the start holds";
+}
+
 TEST_F(AirplaneTest, TeleportLevelsTheAircraftAndTakesTheNewHeading) {
     Airplane* a = MakePlane({0, 600, 0});
     RunFrames(1);
