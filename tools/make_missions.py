@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_vehicles_naval import (  # noqa: E402  (the loops on a location's water and base ground)
     BASE_GROUND, PLACEHOLDER_SIZE, TRUCK, base_patrols, base_placeholder, sea_tracks)
-from make_world2_content import mat, png, write  # noqa: E402  (the JSON, PNG and material writers)
+from make_world2_content import mat, png, road, write  # noqa: E402  (the writers and the road object)
 
 RES = "resources"
 SEED = 20261230
@@ -103,19 +103,6 @@ def heightmap(path, kind, hilly, rng, bay=None):
     return is_water, sails, is_flat
 
 
-def road(loc, name, points):
-    return {
-        "name": name, "tag": "Road", "layer": 10,
-        "components": [
-            {"type": "MeshFilter"}, {"type": "MeshRenderer", "materials": ["MISSIONS/LOCATION_0/road"]},
-            {"type": "MeshCollider"}, {"type": "SplineCurve"},
-            {"type": "Road", "createPhysics": True},
-            {"type": "RoadPlaner", "point": [name + "/p%d" % i for i in range(len(points))]},
-        ],
-        "children": [{"name": "p%d" % i, "position": [x, 0, z]} for i, (x, z) in enumerate(points)],
-    }
-
-
 def area(name, kind, pos, size):
     return {"name": name, "position": [pos[0], 0, pos[1]], "scale": [size[0], 1, size[1]],
             "components": [{"type": "SpawnArea", "areaType": kind}]}
@@ -201,7 +188,7 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
             terrain,
         ]}]
     roads = roads_for(spec, is_water, rng)
-    children += [road(spec, n, pts) for n, pts in roads]
+    children += [road(n, pts) for n, pts in roads]
     if spec["town"]:
         spot = find_spot(is_water, False, (-450, 450), rng, 900)
         children.append({"name": "TownLoader", "position": [spot[0], 0, spot[1]],

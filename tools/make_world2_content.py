@@ -354,20 +354,22 @@ def river_x(z):
     return round(16000 * (RIVER_X + 0.02 * math.sin(v * 9) - 0.5))
 
 
+def road(name, points):
+    """A road object along (x, z) points; the road builder lays it on the terrain."""
+    return {
+        "name": name, "tag": "Road", "layer": 10,
+        "components": [
+            {"type": "MeshFilter"}, {"type": "MeshRenderer", "materials": ["MISSIONS/LOCATION_0/road"]},
+            {"type": "MeshCollider"}, {"type": "SplineCurve"},
+            {"type": "Road", "createPhysics": True},
+            {"type": "RoadPlaner", "point": [name + "/p%d" % i for i in range(len(points))]},
+        ],
+        "children": [{"name": "p%d" % i, "position": [x, 0, z]} for i, (x, z) in enumerate(points)],
+    }
+
+
 def location():
     png("MISSIONS/LOCATION_0/heightmap.png", 256, 256, location_height)
-
-    def road(name, points):
-        return {
-            "name": name, "tag": "Road", "layer": 10,
-            "components": [
-                {"type": "MeshFilter"}, {"type": "MeshRenderer", "materials": ["MISSIONS/LOCATION_0/road"]},
-                {"type": "MeshCollider"}, {"type": "SplineCurve"},
-                {"type": "Road", "createPhysics": True},
-                {"type": "RoadPlaner", "point": [name + "/p%d" % i for i in range(len(points))]},
-            ],
-            "children": [{"name": "p%d" % i, "position": [x, 0, z]} for i, (x, z) in enumerate(points)],
-        }
 
     # Terrain x of the river at the road: 16000 * (RIVER_X - 0.5) = 960 m; the crossing segment is
     # centred on it so its middle and quarter probes lie over the water.
