@@ -3,6 +3,7 @@
 // blocks and row houses, and the merge. Beside it the terrain of the same location alone.
 #include <benchmark/benchmark.h>
 
+#include "HeadlessEngine.h"
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
@@ -23,12 +24,7 @@ using namespace eng;
 namespace {
 
 void Begin() {
-    Log::SetEcho(false);
-    EngineOptions o;
-    o.headless = true;
-    o.fixedFrameLength = 1.0f / 60.0f;
-    Engine::Init(o);
-    Resources::SetRoot(ZEL_RESOURCE_DIR);
+    zeltest::StartHeadlessEngine();
     AIPilot::groundLayerMask = LayerMask::GetMask({"Ground"});
     MissionGenerator::hType = eTerrainH::hills;
     MissionGenerator::townType = 105;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "HeadlessEngine.h"
 #include "core/devtools/MissionTestHook.h"
 #include "combat/damage/HullManager.h"
 #include "engine/base/Log.h"
@@ -42,12 +43,7 @@ int UnitsAtOnce() {
 }
 
 void StartEngine(bool drawn) {
-    Log::SetEcho(false);
-    EngineOptions o;
-    o.headless = true;
-    o.fixedFrameLength = 1.0f / 60.0f;
-    Engine::Init(o);
-    Resources::SetRoot(ZEL_RESOURCE_DIR);
+    zeltest::StartHeadlessEngine();
     if (drawn) RenderSystem::Init(RenderMode::Offscreen, 1280, 720);
 }
 

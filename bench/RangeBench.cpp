@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessEngine.h"
 #include "combat/damage/Hull.h"
 #include "combat/projectiles/Missile.h"
 #include "combat/projectiles/MissileManager.h"
@@ -106,12 +107,7 @@ namespace {
 const char* kGroup[] = {"Ef__Spitfire", "Ef__Hurricane", "Gf__BF109_E4", "Gs__FW_190"};
 
 void BuildLocation(bool drawn = false) {
-    Log::SetEcho(false);
-    EngineOptions o;
-    o.headless = true;
-    o.fixedFrameLength = 1.0f / 60.0f;
-    Engine::Init(o);
-    Resources::SetRoot(ZEL_RESOURCE_DIR);
+    zeltest::StartHeadlessEngine();
     if (drawn) {
         // A flight camera over the town under a clear midday sky, looking down across it.
         RenderSystem::Init(RenderMode::Offscreen, 1280, 720);
@@ -186,12 +182,7 @@ void End() {
 // the program runs it; registered first, so the figure is this flight's and not a later benchmark's.
 void BM_RangeFlight60sPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
-        Log::SetEcho(false);
-        EngineOptions o;
-        o.headless = true;
-        o.fixedFrameLength = 1.0f / 60.0f;
-        Engine::Init(o);
-        Resources::SetRoot(ZEL_RESOURCE_DIR);
+        zeltest::StartHeadlessEngine();
         SceneManager::LoadScene("flight_range");
         for (int f = 0; f < 3600; ++f) Engine::RunFrame();
         End();
