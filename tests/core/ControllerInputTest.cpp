@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "support/SceneTestSupport.h"
+#include "support/InputTestSupport.h"
 #include "support/TempDataFolder.h"
 #include "ui/input/MUI_Input.h"
 
@@ -44,14 +45,7 @@ class ControllerInputTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
-        data_ = std::make_unique<zeltest::TempDataFolder>();
-        MUI_data::Init();
-        eng::InputSystem::Init();
-        eng::InputSystem::Reset();
-        eng::ActionMap::SetPersistBindings(false);
-        eng::Screen::SetSize(1920, 1080);
-        MUI_Input::lastMUIClickTimeUnscaled = 0;
+        data_ = zeltest::StartInputServices(1920, 1080);
     }
     void TearDown() override {
         eng::InputSystem::Reset();

@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Resources.h"
 #include "forces/AIPilot.h"
+#include "support/InputTestSupport.h"
 #include "support/TempDataFolder.h"
 #include "ui/input/MUI_Input.h"
 
@@ -47,14 +48,7 @@ class SteeringTest : public FlightTest {
 protected:
     void SetUp() override {
         FlightTest::SetUp();
-        eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
-        data_ = std::make_unique<zeltest::TempDataFolder>();
-        MUI_data::Init();
-        eng::InputSystem::Init();
-        eng::InputSystem::Reset();
-        eng::ActionMap::SetPersistBindings(false);
-        eng::Screen::SetSize(1280, 720);
-        MUI_Input::lastMUIClickTimeUnscaled = 0;
+        data_ = zeltest::StartInputServices(1280, 720);
         ControllerInput::ForceCreate();
         RunFrames(3);
     }
