@@ -38,6 +38,10 @@ PAINT = {
 }
 NATION_OF = {"A": "us", "E": "en", "R": "rus", "G": "ger", "J": "jap"}
 
+# Turning is rated 1 to 5 in the tables; a template's turnSpeed is degrees per second at full bank
+# (the hangar shows it in °/s, and an upgrade adds 2), so each point is worth this many.
+TURN_DEGREES_PER_POINT = 8
+
 # Roles and their defaults. seats: ePilotSkill values (0 fighter pilot, 1 bomber pilot, 2 gunner,
 # 3 bombardier). model: the eMissileModel of the main gun.
 ROLES = {
@@ -176,6 +180,14 @@ AI_ROSTER = {
     "jap": dict(lightFighter=["Jf__A6M", "Jf__Ki43"], jetFighter=["Jj__Kikka", "Jj__Shinden"],
                 bomber=["Jb__G4M", "Jb__G8N"], attackPlane=["Jb__D3A", "Jf__Ki45"]),
 }
+
+# The "fighters" line (jetFighter) unlocks one template after another as the career goes on, so it
+# starts with the nation's propeller fighters and ends with its jets: a new pilot meets its equals.
+# Its first is the nation's oldest fighter, the match of a new career's first plane.
+FIRST_FIGHTER = {"rus": "Rs__Polikarpow", "jap": "Jf__Ki27"}
+for _nation, _roster in AI_ROSTER.items():
+    _light = _roster["lightFighter"]
+    _roster["jetFighter"] = [FIRST_FIGHTER.get(_nation, _light[0]), _light[1]] + _roster["jetFighter"]
 
 SOUND_ENGINE = "SOUNDS/engine_loop"
 
@@ -674,7 +686,7 @@ def plane_template(r, types, model_path, facts):
             "zoom": r["zoom"], "pilotType": r["seats"], "fuelUsage": r["fuel"], "mainBone": "Model/Body",
             "wheels": ["Model/Body/gear"], "explHit": 6 if heavy else 1, "explGround": 2,
             "rotorFast": ["Model/Body/" + d for d in facts["discs"]], "radarRange": 1200 if heavy else 1000,
-            "maxSpeedKMH": r["kmh"], "turnSpeed": r["turn"], "maxRoll": r["maxRoll"], "rollSpeed": r["roll"],
+            "maxSpeedKMH": r["kmh"], "turnSpeed": TURN_DEGREES_PER_POINT * r["turn"], "maxRoll": r["maxRoll"], "rollSpeed": r["roll"],
             "climbAngle": r["climb"], "shadow": facts["shadow"]}
     if r.get("drone"):
         body["explHit"] = 15
@@ -695,7 +707,8 @@ def hull_component(r, radar, hull_type):
 
 def add_weapons(r, types, body, comps, children, facts):
     if "Cannon" in types and facts["guns"]:
-        children.append(gun_child("Gun", facts["guns"], r["gun"]))
+        # The player's guns fire for as long as the trigger is held; AI gunners fire in bursts.
+        children.append(gun_child("Gun", facts["guns"], r["gun"], series=1 if r.get("player") else 3))
         body["cannon"] = "Gun#Cannon"
         if facts.get("turret"):
             children.append(gun_child("TailGun", [facts["turret"]], 2, 0.2))
@@ -908,7 +921,7 @@ def main():
         names[name_key(r["id"])] = (r["name"], r["short"])
     for row in PLAYER:
         r = rows[row[0]]
-        write_json("PLAYER_PLANES/" + r["id"], plane_template(r, types, MODELS + "/" + r["id"], r["facts"]))
+        write_json("PLAYER_PLANES/" + r["id"], plane_template(dict(r, player=True), types, MODELS + "/" + r["id"], r["facts"]))
 
     # Rotor blades shared by every helicopter.
     dark = (0.15, 0.15, 0.16)

@@ -301,7 +301,7 @@ def write_units():
 
 def aircraft_lists():
     """Aircraft of every nation; jet fighters and attack planes in unlock order."""
-    counts = {"jetFighter": 2, "lightFighter": 2, "attackPlane": 2, "bomber": 2, "attackHeli": 1,
+    counts = {"jetFighter": 4, "lightFighter": 2, "attackPlane": 2, "bomber": 2, "attackHeli": 1,
               "transportHeli": 1, "defenseHeli": 1, "attackDrone": 1, "observerDrone": 1}
     for nation in NATIONS:
         for kind, n in counts.items():

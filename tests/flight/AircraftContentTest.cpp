@@ -33,6 +33,7 @@ const std::vector<std::string> kPlayerPlanes = {
 
 // What the mission generator's squadrons ask of every enemy nation.
 const std::vector<std::string> kSquadronTypes = {"lightFighter_1", "lightFighter_2", "jetFighter_1", "jetFighter_2",
+                                                 "jetFighter_3",   "jetFighter_4",
                                                  "bomber_1",       "bomber_2",       "attackPlane_1", "attackPlane_2",
                                                  "attackHeli_1",   "transportHeli_1", "defenseHeli_1",
                                                  "attackDrone_1",  "observerDrone_1"};
