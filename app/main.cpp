@@ -8,6 +8,7 @@
 #include "app/ProgramOptions.h"
 #include "career/Player.h"
 #include "core/config/GameConfig.h"
+#include "core/devtools/TestPilot.h"
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
 #include "engine/audio/AudioDevice.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<eng::ScriptRunner> runner;
     if (!opts->script.empty()) {
+        TestPilot::AddScriptCommand();
         runner = std::make_unique<eng::ScriptRunner>();
         if (!runner->LoadFile(opts->script)) return 2;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -23,6 +24,13 @@ namespace {
 ScriptRunner::ScreenshotFn gScreenshot;
 ScriptRunner::WorldToScreenFn gWorldToScreen;
 constexpr double kDefaultTimeout = 10.0;
+const char* const kBuiltIn[] = {"key", "mouse", "scroll", "text", "touch", "tap", "pad", "action", "wait",
+                                "check", "screenshot", "log", "quit", "scene"};
+
+std::map<std::string, ScriptRunner::CommandFn>& AddedCommands() {
+    static std::map<std::string, ScriptRunner::CommandFn> commands;
+    return commands;
+}
 
 std::vector<std::string> SplitWords(const std::string& s) {
     std::vector<std::string> out;
@@ -79,6 +87,14 @@ ScriptRunner::~ScriptRunner() {
 void ScriptRunner::SetScreenshotHook(ScreenshotFn fn) { gScreenshot = std::move(fn); }
 void ScriptRunner::SetWorldToScreenHook(WorldToScreenFn fn) { gWorldToScreen = std::move(fn); }
 
+bool ScriptRunner::AddCommand(const std::string& name, CommandFn fn) {
+    for (const char* k : kBuiltIn)
+        if (name == k) return false;
+    if (name.empty() || !fn) return false;
+    AddedCommands()[name] = std::move(fn);
+    return true;
+}
+
 bool ScriptRunner::LoadFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -127,10 +143,8 @@ bool ScriptRunner::Parse(const std::string& text) {
             l.words.erase(l.words.begin());
         }
         if (l.words.empty()) continue;
-        static const char* known[] = {"key", "mouse", "scroll", "text", "touch", "tap", "pad", "action", "wait",
-                                      "check", "screenshot", "log", "quit", "scene"};
-        bool isKnown = false;
-        for (const char* k : known) isKnown |= l.words[0] == k;
+        bool isKnown = AddedCommands().count(l.words[0]) > 0;
+        for (const char* k : kBuiltIn) isKnown |= l.words[0] == k;
         if (!isKnown) {
             Log::Error("Script " + name_ + ":" + std::to_string(number) + ": unknown command \"" + l.words[0] + "\"");
             ok = false;
@@ -408,6 +422,11 @@ bool ScriptRunner::Run(const Line& l) {
     if (cmd == "quit") {
         Finish(0);
         return true;
+    }
+    auto added = AddedCommands().find(cmd);
+    if (added != AddedCommands().end()) {
+        const std::string why = added->second(w);
+        if (!why.empty()) Fail(l, why);
     }
     return true;
 }

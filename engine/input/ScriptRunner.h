@@ -20,6 +20,9 @@ public:
     using ScreenshotFn = std::function<bool(const std::string& file)>;
     /// Screen position (pixels, origin bottom left) of an object, none when it is off screen.
     using WorldToScreenFn = std::function<std::optional<Vector2>(GameObject*)>;
+    /// A command the game adds (its words, the command's name first): "" when it ran, else why it
+    /// failed (the run then fails on that line).
+    using CommandFn = std::function<std::string(const std::vector<std::string>& words)>;
 
     ScriptRunner();
     ~ScriptRunner();
@@ -41,6 +44,8 @@ public:
 
     static void SetScreenshotHook(ScreenshotFn fn);
     static void SetWorldToScreenHook(WorldToScreenFn fn);
+    /// Adds a command for scripts loaded from now on; a name the runner already knows is refused.
+    static bool AddCommand(const std::string& name, CommandFn fn);
 
 private:
     struct Line {

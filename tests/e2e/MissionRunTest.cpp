@@ -1,5 +1,6 @@
-// Missions played through the program: the way in from the main menu, and the first mission of the
-// first campaign won (its reward claimed) and lost. Screenshots on the way land in the run's data folder.
+// Missions played through the program: the way in from the main menu, the first mission of the
+// first campaign lost, and its fighters engaged by the scripted test pilot. Screenshots on the way
+// land in the run's data folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,15 @@ TEST(MissionRun, TheFirstMissionIsLostByLeavingTheAreaAndTheBaseOffersItAgain) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("mission_lose.zscript passed"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("MissionTestHook: campaign 0 mission 0 prepared, seed 38"), std::string::npos);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+TEST(MissionRun, TheScriptedPilotMeetsTheFirstMissionsFightersAndItsShotsLand) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --gl --scene mission -mission 0 0 -seed 38 --frames 9000 --script " +
+                                                      Script("mission_fight.zscript"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("mission_fight.zscript passed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TestPilot: hit rus_jetFighter_1"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 

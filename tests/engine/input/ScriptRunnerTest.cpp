@@ -1,6 +1,9 @@
 // The scripted run in-process: the e2e script file against the input test scene.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
@@ -79,6 +82,31 @@ TEST_F(ScriptRunnerTest, BadLinesAreRefusedWhenRead) {
     LogCapture log;
     EXPECT_FALSE(r.LoadFile(ZEL_SOURCE_DIR "/tests/e2e"));
     EXPECT_TRUE(log.ContainsError("(a folder, not a file)"));
+}
+
+TEST_F(ScriptRunnerTest, AddedCommandsRunWithTheirWordsAndFailWithTheirReason) {
+    std::vector<std::string> seen;
+    ASSERT_TRUE(ScriptRunner::AddCommand("probe", [&](const std::vector<std::string>& w) -> std::string {
+        seen = w;
+        return w.size() > 1 && w[1] == "bad" ? "probe refused" : "";
+    }));
+    EXPECT_FALSE(ScriptRunner::AddCommand("wait", [](const std::vector<std::string>&) { return std::string(); }));
+
+    ScriptRunner ok;
+    ok.SetQuitWhenDone(false);
+    ASSERT_TRUE(ok.LoadText("probe one \"two words\"\n"));
+    ok.Start();
+    RunUntilDone(ok, 10);
+    EXPECT_EQ(ok.exitCode(), 0) << ok.failure();
+    EXPECT_EQ(seen, (std::vector<std::string>{"probe", "one", "two words"}));
+
+    ScriptRunner bad;
+    bad.SetQuitWhenDone(false);
+    ASSERT_TRUE(bad.LoadText("log before\nprobe bad\nlog after\n"));
+    bad.Start();
+    RunUntilDone(bad, 10);
+    EXPECT_EQ(bad.exitCode(), 1);
+    EXPECT_NE(bad.failure().find("script:2: probe bad: probe refused"), std::string::npos) << bad.failure();
 }
 
 TEST_F(ScriptRunnerTest, FrameStampsWaitForTheirFrame) {
