@@ -63,29 +63,30 @@ void Hold(const TestPilot::Controls& c) {
 
 bool Flying(PlaneBody* p) { return p && p->IsAlive() && !p->gameObject()->IsDestroyPending(); }
 
-// The nearest enemy aircraft still flying, none when the sky is clear.
-PlaneBody* NearestEnemy(const Vector3& from) {
+// How hard an enemy is to bring under the guns: degrees off the nose, and a degree per 50 m.
+float Effort(PlaneBody* own, PlaneBody* e) {
+    const Vector3 d = e->transform()->position() - own->transform()->position();
+    const float len = d.magnitude();
+    const float c = len > 0 ? Vector3::Dot(own->transform()->forward(), d / len) : 1.0f;
+    return std::acos(Mathf::Clamp(c, -1.0f, 1.0f)) * Mathf::Rad2Deg + len / 50;
+}
+
+// The enemy aircraft still flying that is easiest to bring under the guns; the pilot keeps after its
+// target until it is down or another is much easier.
+PlaneBody* ChooseTarget(PlaneBody* own) {
     PlaneBody* best = nullptr;
-    float bestD = 0;
+    float bestE = 0;
     for (const auto& h : PlaneManager::planes) {
         PlaneBody* p = h.get();
         if (!Flying(p)) continue;
         Hull* hull = p->GetHull();
         if (!hull || hull->party != eParty::enemy) continue;
-        const float d = (p->transform()->position() - from).sqrMagnitude();
-        if (!best || d < bestD) best = p, bestD = d;
+        const float e = Effort(own, p);
+        if (!best || e < bestE) best = p, bestE = e;
     }
-    return best;
-}
-
-// The pilot keeps after its target until it is down or another is much nearer.
-PlaneBody* ChooseTarget(const Vector3& from) {
-    PlaneBody* nearest = NearestEnemy(from);
     PlaneBody* current = gTarget.get();
-    if (!Flying(current) || !nearest) return nearest;
-    const float dc = (current->transform()->position() - from).magnitude();
-    const float dn = (nearest->transform()->position() - from).magnitude();
-    return dn < 0.5f * dc ? nearest : current;
+    if (!Flying(current) || !best) return best;
+    return bestE < 0.6f * Effort(own, current) ? best : current;
 }
 
 // Logs each hit on the target, so runs can tell that the pilot's shots land.
@@ -136,6 +137,8 @@ TestPilot::Controls TestPilot::Steer(const Own& own, const Target& target) {
 
     const float nose = -own.pitch;
     const float off = std::sqrt(headingError * headingError + (elevation - nose) * (elevation - nose));
+    // Closing fast and near: over or under it, never into it.
+    if (distance < 120 && Vector3::Dot(to, target.velocity) < 0) c.vertical = target.position.y <= own.position.y ? 1.0f : -0.6f;
     c.aim = distance < kAimRange && off < kAimCone;
     c.fire = distance < kFireRange && off < kFireCone;
     return c;
@@ -174,10 +177,27 @@ void TestPilot::Stop() {
 
 void TestPilot::Step() {
     PlaneBody* p = PlaneSteering::GetPlane();
-    PlaneBody* enemy = p && p->IsAlive() ? ChooseTarget(p->transform()->position()) : nullptr;
+    if (PlaneBody* last = gTarget.get(); last && !last->IsAlive()) {
+        eng::Log::Info("TestPilot: shot down " + last->gameObject()->name());
+        gTarget = {};
+    }
+    PlaneBody* enemy = p && p->IsAlive() ? ChooseTarget(p) : nullptr;
     if (!enemy) {
         gTarget = {};
-        Release();
+        if (!p || !p->IsAlive()) {
+            Release();
+            return;
+        }
+        // A clear sky: back to the middle of the area and round it, guns quiet, until the mission ends.
+        Own own;
+        own.position = p->transform()->position();
+        own.heading = p->GetHeading();
+        own.pitch = p->GetPitch();
+        own.climbAngle = p->GetClimbAngle();
+        own.height = p->GetH();
+        Controls home = Steer(own, {Vector3(0, own.position.y, 0), Vector3::zero});
+        home.aim = home.fire = false;
+        Hold(home);
         return;
     }
     if (enemy != gTarget.get()) {

@@ -57,6 +57,10 @@ TEST(TestPilot, LeadsAMovingTargetAndStaysInTheMissionArea) {
     EXPECT_GT(crossing.horizontal, 0.05f);
     EXPECT_FALSE(crossing.fire);
 
+    // Head-on and near: over it, not into it.
+    const TestPilot::Controls headOn = TestPilot::Steer(own, {Vector3(0, 500, 90), Vector3(0, 0, -150)});
+    EXPECT_GT(headOn.vertical, 0.9f);
+
     // Near the edge of the area, flying out, with the target further out: it turns back in first.
     TestPilot::Own edge = Plane(Vector3(4000, 500, 0), 90);
     const TestPilot::Controls out = TestPilot::Steer(edge, Still(Vector3(5000, 500, 0)));
