@@ -11,6 +11,7 @@
 #include "core/devtools/TestPilot.h"
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -22,6 +23,7 @@
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/net/Http.h"
+#include "engine/physics/JobHandle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -100,6 +102,15 @@ int main(int argc, char** argv) {
     eo.fixedFrameLength = opts->headless ? 1.0f / 60.0f : 0.0f;
     eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
+    // A headless run's sound follows its fixed frames, so radio calls and effects end on time, in
+    // game time.
+    if (opts->headless) eng::AudioDevice::UseFrameClock();
+    // And cast jobs finish within the frame that polls them, and sounds load at once, so a seeded
+    // run repeats itself.
+    if (opts->headless) {
+        eng::JobHandle::SetWaitWhenPolled(true);
+        eng::AudioClip::SetBackgroundLoadsAllowed(false);
+    }
     eng::InputSystem::Init();
     const eng::RenderMode mode = !opts->headless ? eng::RenderMode::Window
                                  : opts->offscreenGL ? eng::RenderMode::Offscreen

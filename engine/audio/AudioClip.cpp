@@ -154,13 +154,19 @@ void AudioClip::ReleaseBuffer() {
     buffer_ = 0;
 }
 
+namespace {
+bool gBackgroundLoads = true;
+}
+
+void AudioClip::SetBackgroundLoadsAllowed(bool allowed) { gBackgroundLoads = allowed; }
+
 bool AudioClip::LoadAudioData() {
     if (state_ == AudioDataLoadState::Loaded || state_ == AudioDataLoadState::Loading) return true;
     if (generated_) {
         state_ = Upload(generatedPcm_) ? AudioDataLoadState::Loaded : AudioDataLoadState::Failed;
         return state_ == AudioDataLoadState::Loaded;
     }
-    if (loadInBackground_) {
+    if (loadInBackground_ && gBackgroundLoads) {
         auto job = std::make_shared<Job>();
         job_ = job;
         state_ = AudioDataLoadState::Loading;

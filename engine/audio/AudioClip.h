@@ -34,6 +34,8 @@ public:
     /// Current state of the audio data; a finished background load completes here.
     AudioDataLoadState loadState();
     bool loadInBackground() const { return loadInBackground_; }
+    /// Runs that must repeat themselves load every clip at once, whatever its setting.
+    static void SetBackgroundLoadsAllowed(bool allowed);
     void SetLoadInBackground(bool on) { loadInBackground_ = on; }
     bool preloadAudioData() const { return preloadAudioData_; }
 

@@ -18,6 +18,9 @@ public:
     void Complete();
     /// Whether the handle names a job that has not been completed yet.
     bool pending() const;
+    /// For runs that must repeat themselves (headless, fixed frame length): a job polled with
+    /// IsCompleted is waited for, so its results never arrive a frame later on a busy machine.
+    static void SetWaitWhenPolled(bool on);
 
     /// Engine side: wraps a batch in flight.
     explicit JobHandle(std::shared_ptr<phys::CastBatch> b) : batch_(std::move(b)) {}

@@ -1,6 +1,6 @@
-// Missions played through the program: the way in from the main menu, the first mission of the
-// first campaign lost, and its fighters engaged by the scripted test pilot. Screenshots on the way
-// land in the run's data folder.
+// Missions played through the program: the way in from the main menu, and the first mission of the
+// first campaign won by the scripted test pilot (its reward claimed), lost, and its fighters engaged.
+// Screenshots on the way land in the run's data folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,16 @@ TEST(MissionRun, TheFirstMissionIsLostByLeavingTheAreaAndTheBaseOffersItAgain) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("mission_lose.zscript passed"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("MissionTestHook: campaign 0 mission 0 prepared, seed 38"), std::string::npos);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+// Without GL (its screenshots are skipped): the fight takes a few minutes of game time.
+TEST(MissionRun, TheFirstMissionIsWonByTheScriptedPilotAndItsRewardClaimed) {
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless --scene mission -mission 0 0 -seed 5 --frames 60000 --script " +
+                                                      Script("mission_win.zscript"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("mission_win.zscript passed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ExecuteEndMission"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 

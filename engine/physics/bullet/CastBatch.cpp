@@ -68,7 +68,17 @@ void CastBatch::Complete() {
 
 }  // namespace phys
 
-bool JobHandle::IsCompleted() const { return !batch_ || batch_->workDone(); }
+namespace {
+bool gWaitWhenPolled = false;
+}
+
+void JobHandle::SetWaitWhenPolled(bool on) { gWaitWhenPolled = on; }
+
+bool JobHandle::IsCompleted() const {
+    if (!batch_) return true;
+    if (gWaitWhenPolled) batch_->WaitWork();
+    return batch_->workDone();
+}
 
 void JobHandle::Complete() {
     if (!batch_) return;

@@ -64,6 +64,19 @@ TEST_F(PhysicsBatchTest, BatchesAnswerLikeImmediateCasts) {
     EXPECT_GT(sphereHitCount, 100);
 }
 
+TEST_F(PhysicsBatchTest, RunsThatMustRepeatThemselvesFindABigBatchDoneWhenTheyPoll) {
+    MeshObject("terrain", TerrainMesh(100, 10));
+    std::vector<RaycastCommand> rays(2000, RaycastCommand({0, 30, 0}, {0.3f, -1, 0.2f}, 400));
+    std::vector<RaycastHit> hits(2000);
+    JobHandle::SetWaitWhenPolled(true);
+    JobHandle h = RaycastCommand::ScheduleBatch(rays, hits, 1);
+    const bool done = h.IsCompleted();
+    JobHandle::SetWaitWhenPolled(false);
+    EXPECT_TRUE(done);
+    h.Complete();
+    EXPECT_TRUE(hits.back().hit());
+}
+
 TEST_F(PhysicsBatchTest, ColliderDestroyedBeforeCompletionReadsNone) {
     GameObject* a = Box("a", {0, 0, 10}, {2, 2, 2});
     GameObject* b = Box("b", {5, 0, 10}, {2, 2, 2});
