@@ -102,12 +102,10 @@ int main(int argc, char** argv) {
     eo.fixedFrameLength = opts->headless ? 1.0f / 60.0f : 0.0f;
     eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
-    // A headless run's sound follows its fixed frames, so radio calls and effects end on time, in
-    // game time.
-    if (opts->headless) eng::AudioDevice::UseFrameClock();
-    // And cast jobs finish within the frame that polls them, and sounds load at once, so a seeded
-    // run repeats itself.
+    // A headless run's sound follows its fixed frames (radio calls end in game time), cast jobs
+    // finish within the frame that polls them and sounds load at once: a seeded run repeats itself.
     if (opts->headless) {
+        eng::AudioDevice::UseFrameClock();
         eng::JobHandle::SetWaitWhenPolled(true);
         eng::AudioClip::SetBackgroundLoadsAllowed(false);
     }

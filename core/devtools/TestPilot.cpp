@@ -100,6 +100,18 @@ void ReportHits(PlaneBody* target) {
     gTargetHP = hp;
 }
 
+// The player's plane as the pilot sees it.
+TestPilot::Own OwnOf(PlaneBody* p) {
+    TestPilot::Own own;
+    own.position = p->transform()->position();
+    own.heading = p->GetHeading();
+    own.pitch = p->GetPitch();
+    own.climbAngle = p->GetClimbAngle();
+    own.height = p->GetH();
+    if (Cannon* gun = p->cannon.get()) own.bulletSpeed = MissileManager::GetSpeed(gun->missileModel);
+    return own;
+}
+
 [[maybe_unused]] const bool kReset = eng::TestReset::Register(6, [] { TestPilot::Stop(); });
 
 }  // namespace
@@ -189,12 +201,7 @@ void TestPilot::Step() {
             return;
         }
         // A clear sky: back to the middle of the area and round it, guns quiet, until the mission ends.
-        Own own;
-        own.position = p->transform()->position();
-        own.heading = p->GetHeading();
-        own.pitch = p->GetPitch();
-        own.climbAngle = p->GetClimbAngle();
-        own.height = p->GetH();
+        const Own own = OwnOf(p);
         Controls home = Steer(own, {Vector3(0, own.position.y, 0), Vector3::zero});
         home.aim = home.fire = false;
         Hold(home);
@@ -206,13 +213,7 @@ void TestPilot::Step() {
         const float d = (enemy->transform()->position() - p->transform()->position()).magnitude();
         eng::Log::Info("TestPilot: target " + enemy->gameObject()->name() + " at " + std::to_string(static_cast<int>(d)) + " m");
     }
-    Own own;
-    own.position = p->transform()->position();
-    own.heading = p->GetHeading();
-    own.pitch = p->GetPitch();
-    own.climbAngle = p->GetClimbAngle();
-    own.height = p->GetH();
-    if (Cannon* gun = p->cannon.get()) own.bulletSpeed = MissileManager::GetSpeed(gun->missileModel);
+    const Own own = OwnOf(p);
     Target t;
     t.position = enemy->transform()->position();
     t.velocity = enemy->transform()->forward() * enemy->GetSpeed();

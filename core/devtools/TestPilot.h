@@ -1,5 +1,5 @@
-// A scripted pilot for end-to-end runs: flies the player's plane at the nearest enemy aircraft and
-// shoots it down, through the same fly, aim and fire actions a player's controller drives. Scripts
+// A scripted pilot for end-to-end runs: flies the player's plane at the enemy aircraft easiest to
+// bring under its guns and shoots it down, through the same fly, aim and fire actions a player's controller drives. Scripts
 // turn it on with "pilot attack" and off with "pilot off".
 #pragma once
 #include "engine/math/Vector3.h"
@@ -37,7 +37,7 @@ public:
     static void Start();
     static void Stop();
     static bool on();
-    /// One frame: reads the player's plane and the nearest enemy aircraft and sets the actions.
+    /// One frame: reads the player's plane and its target and sets the actions.
     static void Step();
 
     // The aim assist takes a target up to 1000 m from the view, which trails the plane; bullets carry 800 m.

@@ -46,6 +46,12 @@ void RenderFrame() {
     }
 }
 
+// Roll-off is chosen per voice.
+void UseVoiceDistanceModels() {
+    if (alIsExtensionPresent("AL_EXT_SOURCE_DISTANCE_MODEL")) alEnable(AL_SOURCE_DISTANCE_MODEL);
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+}
+
 // A mono loopback device at a low rate: nobody listens, only the sources' clocks matter.
 bool OpenFrameClocked() {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -112,8 +118,7 @@ bool AudioDevice::Open() {
     if (gWantFrameClock) {
         if (OpenFrameClocked()) {
             gNull = true;
-            if (alIsExtensionPresent("AL_EXT_SOURCE_DISTANCE_MODEL")) alEnable(AL_SOURCE_DISTANCE_MODEL);
-            alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+            UseVoiceDistanceModels();
             Log::Info("Audio: opened the null output, mixed in step with the frames");
             return true;
         }
@@ -136,9 +141,7 @@ bool AudioDevice::Open() {
         gDevice = nullptr;
         return false;
     }
-    // Roll-off is chosen per voice.
-    if (alIsExtensionPresent("AL_EXT_SOURCE_DISTANCE_MODEL")) alEnable(AL_SOURCE_DISTANCE_MODEL);
-    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    UseVoiceDistanceModels();
     Log::Info(std::string("Audio: opened ") + (gNull ? "the null output" : DeviceName()));
     return true;
 }
