@@ -144,6 +144,13 @@ void SaveWrapper::DeleteKey(const std::string& key) {
     MarkChanged();
 }
 
+std::vector<std::string> SaveWrapper::Keys() {
+    if (!IsUseWrapper()) return Store().Keys();
+    std::vector<std::string> keys;
+    for (const auto& item : LoadJson().items()) keys.push_back(item.key());
+    return keys;
+}
+
 void SaveWrapper::Save() {
     if (!IsUseWrapper()) {
         Store().Flush();

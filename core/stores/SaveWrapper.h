@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
+    /// Every stored key, in no particular order.
+    static std::vector<std::string> Keys();
     static void Save();
     /// The one-object path (the Steam build).
     static bool IsUseWrapper();
