@@ -21,6 +21,7 @@ struct HttpState {
     bool post = false;
     std::string body;
     HttpFields headers;
+    HttpOptions options;
 
     std::atomic<bool> done{false};
     std::atomic<bool> cancelled{false};
@@ -34,6 +35,7 @@ struct HttpState {
     char curlError[CURL_ERROR_SIZE] = {};
     curl_slist* headerList = nullptr;
     bool tooLarge = false;  // the body passed the size limit and the transfer was stopped
+    size_t MaxBody() const;
 };
 
 }  // namespace detail
@@ -42,6 +44,12 @@ namespace {
 
 using detail::HttpState;
 std::atomic<size_t> gMaxBody{256u << 20};
+
+}  // namespace
+
+size_t detail::HttpState::MaxBody() const { return options.maxBodyBytes ? options.maxBodyBytes : gMaxBody.load(); }
+
+namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -52,7 +60,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* s = static_cast<HttpState*>(user);
     size_t n = size * count;
-    if (s->response.size() + n > gMaxBody.load()) {
+    if (s->response.size() + n > s->MaxBody()) {
         s->tooLarge = true;
         return 0;  // aborts the transfer
     }
@@ -153,7 +161,11 @@ private:
         s.headerList = nullptr;
         if (s.tooLarge) {
             // A cut body is no answer: none of it is handed on.
-            error = "The answer is larger than the limit of " + std::to_string(gMaxBody.load()) + " bytes";
+            error = "The answer is larger than the limit of " + std::to_string(s.MaxBody()) + " bytes";
+            s.response = std::vector<uint8_t>();
+        }
+        if (error.empty() && !s.options.followRedirects && s.code >= 300 && s.code < 400) {
+            error = "Redirect refused";
             s.response = std::vector<uint8_t>();
         }
         if (error.empty() && s.code >= 400) error = std::to_string(s.code) + (s.reason.empty() ? "" : " " + s.reason);
@@ -184,19 +196,21 @@ private:
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         // A request made over https is never redirected to plain http.
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(s->url) ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, s->options.followRedirects ? 1L : 0L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!caFile_.empty()) {
-            curl_easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str());
+        const std::string& ca = s->options.caFile.empty() ? caFile_ : s->options.caFile;
+        if (!ca.empty()) {
+            curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());
             curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
         }
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 30L);
-        if (timeoutMs_ > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs_);
+        long timeoutMs = s->options.timeoutSeconds > 0 ? static_cast<long>(s->options.timeoutSeconds * 1000) : timeoutMs_;
+        if (timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s->curlError);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
@@ -322,7 +336,13 @@ std::shared_ptr<HttpRequest> Http::Get(std::string url, HttpFields headers) {
 }
 
 std::shared_ptr<HttpRequest> Http::PostForm(std::string url, const HttpFields& fields, HttpFields headers) {
+    return PostForm(std::move(url), fields, std::move(headers), HttpOptions{});
+}
+
+std::shared_ptr<HttpRequest> Http::PostForm(std::string url, const HttpFields& fields, HttpFields headers,
+                                            const HttpOptions& options) {
     auto s = std::make_shared<HttpState>();
+    s->options = options;
     s->url = std::move(url);
     s->post = true;
     s->body = EncodeForm(fields);

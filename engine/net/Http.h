@@ -15,6 +15,18 @@ namespace eng {
 /// Ordered name/value pairs: headers, or the fields of a form.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+/// Settings of one request; each left at its default takes the process-wide setting.
+struct HttpOptions {
+    /// The certificate authorities trusted for this request only (a PEM file); empty: the process-wide ones.
+    std::string caFile;
+    /// Largest body taken for this request; 0: the process-wide cap.
+    size_t maxBodyBytes = 0;
+    /// Limit on the whole request; 0: the process-wide limit.
+    double timeoutSeconds = 0;
+    /// Off: a redirect answer is a failure ("Redirect refused").
+    bool followRedirects = true;
+};
+
 namespace detail {
 struct HttpState;
 }
@@ -57,6 +69,8 @@ public:
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpFields headers = {});
     /// A form POST (application/x-www-form-urlencoded) with the fields in the order given.
     static std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpFields& fields, HttpFields headers = {});
+    static std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpFields& fields, HttpFields headers,
+                                                 const HttpOptions& options);
     /// The only certificate authorities trusted from now on (a PEM file); empty: the system's.
     static void SetCaFile(std::string path);
     /// Limit on a whole request (0: none; stalled transfers still end after 30 s without data).

@@ -49,6 +49,20 @@ protected:
             res.set_redirect("http://127.0.0.1:" + req.get_param_value("port") + "/plain");
         });
         s.Get("/upgrade", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello?i=up"); });
+        s.Post("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo", 307); });
+        s.Post("/bigpost", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1 << 20, 'z'), "application/octet-stream");
+        });
+        s.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                for (int i = 0; i < 40 && sink.is_writable(); ++i) {
+                    sink.write("x", 1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                sink.done();
+                return true;
+            });
+        });
         server->Start();
     }
     static void TearDownTestSuite() {
@@ -199,6 +213,53 @@ TEST_F(HttpTest, UntrustedCertificateIsRefused) {
     ASSERT_TRUE(trusted->WaitForTests(10));
     EXPECT_EQ(trusted->error(), "");
     EXPECT_EQ(trusted->text(), "secret");
+}
+
+TEST_F(HttpTest, OptionsOfOneRequestLeaveTheOthersAlone) {
+    zeltest::TestCa otherCa("Another Test CA");
+    zeltest::TestHttpsServer other(otherCa);
+    other.server().Post("/echo", [](const httplib::Request&, httplib::Response& res) { res.set_content("own", "text/plain"); });
+    other.Start();
+    eng::HttpOptions own;
+    own.caFile = otherCa.pemPath();
+    auto trusted = Http::PostForm(other.Url("/echo"), {{"a", "1"}}, {}, own);
+    auto plain = Http::PostForm(other.Url("/echo"), {{"a", "1"}});
+    auto oursWithOwn = Http::PostForm(server->Url("/echo"), {{"a", "1"}}, {}, own);
+    ASSERT_TRUE(trusted->WaitForTests(10) && plain->WaitForTests(10) && oursWithOwn->WaitForTests(10));
+    EXPECT_EQ(trusted->error(), "");
+    EXPECT_EQ(trusted->text(), "own");
+    EXPECT_NE(plain->error().find("certificate"), std::string::npos) << plain->error();
+    EXPECT_NE(oursWithOwn->error().find("certificate"), std::string::npos) << oursWithOwn->error();
+
+    struct Case {
+        const char* path;
+        eng::HttpOptions options;
+        const char* error;  // part of the expected error; empty: success
+    };
+    eng::HttpOptions noRedirect;
+    noRedirect.followRedirects = false;
+    eng::HttpOptions small;
+    small.maxBodyBytes = 4096;
+    eng::HttpOptions quick;
+    quick.timeoutSeconds = 0.5;
+    const Case cases[] = {
+        {"/moved", {}, ""},
+        {"/moved", noRedirect, "Redirect refused"},
+        {"/bigpost", {}, ""},
+        {"/bigpost", small, "larger than the limit of 4096 bytes"},
+        {"/slow", quick, "imeout"},
+    };
+    for (const Case& c : cases) {
+        auto req = Http::PostForm(server->Url(c.path), {{"Mail", "m"}}, {}, c.options);
+        ASSERT_TRUE(req->WaitForTests(10)) << c.path;
+        if (*c.error) {
+            EXPECT_NE(req->error().find(c.error), std::string::npos) << c.path << ": " << req->error();
+            if (c.options.timeoutSeconds == 0) EXPECT_TRUE(req->bytes().empty()) << c.path;
+        } else {
+            EXPECT_EQ(req->error(), "") << c.path;
+            EXPECT_FALSE(req->bytes().empty()) << c.path;
+        }
+    }
 }
 
 TEST_F(HttpTest, RequestsRunInTheBackgroundTogetherAndCanBeCancelled) {
