@@ -74,7 +74,7 @@ std::string RunHeader(const std::vector<std::string>& args) {
 void StartInScene(const std::string& scene) {
     StartApplication::InitializeInEditorOtherScene();
     FPSSetup::Init();
-    if (scene == "Intro") Player::nation = eNation::us;
+    if (scene == "Intro") Player::SetNation(eNation::us);
 }
 }  // namespace
 

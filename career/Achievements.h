@@ -1,7 +1,10 @@
 // The career's achievements: the counters of destroyed enemies by kind that the hull feeds, and of
 // missions flown alone.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class Hull;
 
@@ -23,7 +26,15 @@ public:
     static void EndMission(bool solo) {
         if (solo) ++finishedMissionsSolo;
     }
-    /// A new career: every counter 0.
+    /// Claimed flags by achievement, index 0 first.
+    static inline std::array<bool, 43> isRewarded{};
+
+    /// "Ach|f|b|o|s|v|st|solo|<43 flags>", no "|" at the end.
+    static std::string GetSaveString();
+    /// Reads an achievements text; false, nothing changed, when a counter is no whole number from 0 up.
+    /// A shorter flag field leaves its missing flags unclaimed.
+    static bool LoadFromString(std::string_view text);
+    /// A new career: every counter 0, nothing claimed.
     static void ResetValues();
     /// Counts one destroyed enemy by the hull's kind; drones and bridges count nowhere.
     static void HullDestroyed(Hull* h);

@@ -18,7 +18,7 @@ void MainMenu::Awake() {
     StartApplication::InitializeInEditorOtherScene();
     MissionGenerator::ClearMissionData();
     // No nation's career is open in the main menu.
-    Player::nation = eNation::num;
+    Player::SetIsInMainMenu();
     if (!instance) instance = eng::Handle<MainMenu>(this);
 }
 

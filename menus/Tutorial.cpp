@@ -31,13 +31,13 @@ void Tutorial::SkipTutorial() {
         if (have < to) add(to - have);
     };
     if (Player::advancedMode) {
-        raise(Player::gold, 30, Player::AddGold);
-        raise(Player::silver, 840, Player::AddSilver);
-        raise(Player::fuel, 995, Player::AddFuel);
-        raise(Player::exp, 60, Player::AddExp);
+        raise(Player::GetGold(), 30, Player::AddGold);
+        raise(Player::GetSilver(), 840, Player::AddSilver);
+        raise(Player::GetFuel(), 995, Player::AddFuel);
+        raise(Player::GetExp(), 60, Player::AddExp);
     } else {
-        raise(Player::gold, 78, Player::AddGold);
+        raise(Player::GetGold(), 78, Player::AddGold);
     }
-    step = 100;
+    SetStep(eTutorial::endTutorialBase);
     Player::Save();
 }

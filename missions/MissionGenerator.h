@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "career/eCash.h"
 #include "career/eNation.h"
 #include "combat/damage/Hull.h"
 #include "core/audio/eRadio.h"
@@ -29,8 +30,6 @@ class TaskTemplate;
 namespace eng {
 class TextMesh;
 }
-
-enum class eCash { gold = 0, silver = 1, fuel = 2, exp = 3 };
 
 class MissionGenerator : public eng::Component {
     ZEL_COMPONENT(MissionGenerator, eng::Component)

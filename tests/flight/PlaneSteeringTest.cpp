@@ -81,18 +81,19 @@ TEST_F(SteeringTest, IsInCircleHoldsWithinAboutFourteenDegreesOfTheNoseLine) {
 }
 
 TEST_F(SteeringTest, ApplyPlanesHPBooksOnlyHeavyDamageElseGivesExperience) {
-    Player::exp = 0;
+    Player::initialized = true;
+    Player::cash.fill(0);
     StickPlane* a = GroupPlane({0, 500, 0});
     a->playerPlane = std::make_shared<PlayerPlane>();
     a->GetHull()->maxHP = 100;
     a->GetHull()->SetHP(75);  // exactly a quarter lost: not booked
     PlaneSteering::ApplyPlanesHP();
-    EXPECT_EQ(Player::exp, 10);
-    EXPECT_FALSE(a->playerPlane->hp);
+    EXPECT_EQ(Player::GetExp(), 10);
+    EXPECT_EQ(a->playerPlane->HP, 0);
     a->GetHull()->SetHP(60);
     PlaneSteering::ApplyPlanesHP();
-    EXPECT_EQ(Player::exp, 10);
-    EXPECT_EQ(a->playerPlane->hp, 60);
+    EXPECT_EQ(Player::GetExp(), 10);
+    EXPECT_EQ(a->playerPlane->HP, 60);
 }
 
 TEST_F(SteeringTest, TheCounterShowsPlayableOfAllAndHidesForAGroupOfOne) {

@@ -71,9 +71,8 @@ TEST_F(MainMenuTest, AfterAFinishedMissionTheStartGoesToTheBase) {
     EXPECT_EQ(loaded, std::vector<std::string>{"base"});
     EXPECT_EQ(Player::finishedMissions, 1);
     EXPECT_EQ(Player::finishedMissions, 1);
-    SaveWrapper::DeleteKey(Player::SaveKey() + "_Finished");
-    SaveWrapper::DeleteKey(Player::SaveKey() + "_Campaigns");
-    SaveWrapper::DeleteKey(Player::SaveKey() + "_Tutorial");
+    SaveWrapper::DeleteKey(Player::GetSaveKey());
+    SaveWrapper::DeleteKey(Player::GetCommonSaveKey());
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(MissionRuntimeTest, BookingAClaimedReward) {
         SetUp();
         Player::nation = eNation::us;
         Player::structures = {1, 1, 2, 1, 0, 0};
-        Player::gold = 10, Player::silver = 200, Player::fuel = 500, Player::exp = 0;
+        SetCash(10, 200, 500, 0);
         Player::finishedMissions = 2;
         Campaigns::Init();
         Own("Test_Fighter");
@@ -288,14 +288,18 @@ TEST_F(MissionRuntimeTest, BookingAClaimedReward) {
         Mission::ExecuteEndMission(c.skipped, c.debugWin);
         EXPECT_EQ(Player::finishedMissions, 3);
         EXPECT_EQ(Campaigns::GetCurrentMissionID(), 1);
-        EXPECT_EQ(Player::gold, c.gold);
-        EXPECT_EQ(Player::silver, c.silver);
-        EXPECT_EQ(Player::fuel, c.fuel);
-        EXPECT_EQ(Player::exp, c.exp);
+        EXPECT_EQ(Player::GetGold(), c.gold);
+        EXPECT_EQ(Player::GetSilver(), c.silver);
+        EXPECT_EQ(Player::GetFuel(), c.fuel);
+        EXPECT_EQ(Player::GetExp(), c.exp);
         EXPECT_EQ(Achievements::finishedMissionsSolo, 1);
         EXPECT_EQ(Mechanic::missionFinished, c.mechanic);
-        EXPECT_EQ(SaveWrapper::GetString("Career_0_Campaigns"), Campaigns::GetSaveString());
-        EXPECT_EQ(SaveWrapper::GetInt("Career_0_Finished"), 3);
+        const std::string stored = SaveWrapper::GetString("Save_QL_0");
+        int32_t missions = 0, planes = 0, pilots = 0, gold = 0;
+        Player::GetSaveInfo(stored, missions, planes, pilots, gold);
+        EXPECT_EQ(missions, 3);
+        EXPECT_EQ(gold, c.gold);
+        EXPECT_NE(stored.find(";" + Campaigns::GetSaveString() + ";"), std::string::npos) << stored;
     }
 }
 
@@ -311,14 +315,14 @@ TEST_F(MissionRuntimeTest, ASecondClaimBooksNothing) {
 }
 
 TEST_F(MissionRuntimeTest, AnEditorTestBooksNothing) {
-    Player::gold = 10;
+    SetCash(10, 0, 0, 0);
     Player::finishedMissions = 2;
     Own("Test_Fighter");
     MissionGenerator::customMission = std::make_shared<CustomMission>();
     MissionGenerator::customMissionIsTest = true;
     Mission::ExecuteEndMission(false, false);
     EXPECT_EQ(Player::finishedMissions, 2);
-    EXPECT_EQ(Player::gold, 10);
+    EXPECT_EQ(Player::GetGold(), 10);
     EXPECT_EQ(Achievements::finishedMissionsSolo, 0);
 }
 

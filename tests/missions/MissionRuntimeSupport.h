@@ -75,6 +75,12 @@ protected:
         MissionTest::TearDown();
     }
 
+    /// An open career with these balances.
+    static void SetCash(int32_t gold, int32_t silver, int32_t fuel, int32_t exp) {
+        Player::initialized = true;
+        Player::cash = {gold, silver, fuel, exp};
+    }
+
     /// An owned plane of a fixture template ("Test_Fighter": one seat, "Test_Bomber": two).
     static std::shared_ptr<PlayerPlane> Own(const std::string& id, bool crewed = true, int state = 1) {
         auto p = std::make_shared<PlayerPlane>();

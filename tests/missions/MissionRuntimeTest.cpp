@@ -194,7 +194,7 @@ TEST_F(MissionRuntimeTest, CustomMissionPlanesComeFromItsSlots) {
     EXPECT_TRUE(b.HasPilots());
     ASSERT_EQ(b.pilotsI.size(), 2u);
     EXPECT_EQ(Player::GetPilot(b.pilotsI[1])->skills, (std::vector<int32_t>{3, 3, 3, 3}));
-    EXPECT_EQ(b.hp, 300);
+    EXPECT_EQ(b.HP, 330) << "full hit points include 10 per armour level";
     EXPECT_EQ(Player::planes[1]->GetUpgrade(0), 4);
 }
 

@@ -27,7 +27,7 @@ protected:
         Player::finishedMissions = 0;
         Player::communityMode = Player::basicMode = false;
         Player::advancedMode = true;
-        Player::skills.assign(8, 0);
+        Player::skills.fill(0);
         MissionGenerator::maxLocation = 7;
         MissionGenerator::missionData = {};
         SceneTest::TearDown();
