@@ -4,15 +4,35 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/base/Log.h"
+
 namespace eng {
 
-void NullAdsService::UpdateConsent(bool, AdErrorCallback done) { if (done) done(AdError{-1, kNotSupported}); }
-void NullAdsService::LoadAndShowConsentFormIfRequired(AdErrorCallback done) { if (done) done(AdError{-1, kNotSupported}); }
-void NullAdsService::ShowConsentForm(AdErrorCallback done) { if (done) done(AdError{-1, kNotSupported}); }
+namespace {
+void Refused(const char* service, const char* call) {
+    Log::Error(std::string(service) + ": " + call + " asked on a build without it (" + kNotSupported + ")");
+}
+}  // namespace
+
+void NullAdsService::UpdateConsent(const ConsentRequest&, AdErrorCallback done) {
+    Refused("NullAdsService", "UpdateConsent");
+    if (done) done(AdError{-1, kNotSupported});
+}
+void NullAdsService::LoadAndShowConsentFormIfRequired(AdErrorCallback done) {
+    Refused("NullAdsService", "LoadAndShowConsentFormIfRequired");
+    if (done) done(AdError{-1, kNotSupported});
+}
+void NullAdsService::ShowConsentForm(AdErrorCallback done) {
+    Refused("NullAdsService", "ShowConsentForm");
+    if (done) done(AdError{-1, kNotSupported});
+}
 void NullAdsService::Start(std::function<void(const std::vector<AdapterStatus>&)> done) {
+    Refused("NullAdsService", "Start");
     if (done) done({{"none", false, kNotSupported}});
 }
+void NullAdsService::SetTestDevices(const std::vector<std::string>&) { Refused("NullAdsService", "SetTestDevices"); }
 void NullAdsService::Load(AdKind, const std::string&, std::function<void(std::shared_ptr<LoadedAd>, std::optional<AdError>)> done) {
+    Refused("NullAdsService", "Load");
     if (done) done(nullptr, AdError{-1, kNotSupported});
 }
 
@@ -27,6 +47,11 @@ void ScriptedAd::PlayThrough(bool earnReward) {
     if (earnReward && pendingReward) pendingReward();
     if (onClosed) onClosed();
     pendingReward = nullptr;
+}
+
+void ScriptedAd::FailToShow(const std::string& message) {
+    pendingReward = nullptr;
+    if (onFailedToShow) onFailedToShow(AdError{1, message});
 }
 
 void ScriptedAdsService::LoadAndShowConsentFormIfRequired(AdErrorCallback done) {
@@ -46,6 +71,7 @@ void ScriptedAdsService::Start(std::function<void(const std::vector<AdapterStatu
 
 void ScriptedAdsService::Load(AdKind kind, const std::string& unitId,
                               std::function<void(std::shared_ptr<LoadedAd>, std::optional<AdError>)> done) {
+    loadLog.push_back(std::to_string(static_cast<int>(kind)) + ":" + unitId);
     pendingLoads.push_back({kind, unitId, std::move(done)});
 }
 
@@ -54,13 +80,23 @@ std::shared_ptr<ScriptedAd> ScriptedAdsService::CompleteLoad(std::optional<AdErr
     PendingLoad load = std::move(pendingLoads.front());
     pendingLoads.erase(pendingLoads.begin());
     std::shared_ptr<ScriptedAd> ad = error ? nullptr : std::make_shared<ScriptedAd>();
+    if (ad) {
+        ad->kind = load.kind;
+        ad->unitId = load.unitId;
+    }
     if (load.done) load.done(ad, error);
     return ad;
 }
 
 void NullOfferwallService::Connect(const std::string&) {
+    Refused("NullOfferwallService", "Connect");
     if (listener.onConnectFailed) listener.onConnectFailed(-1, kNotSupported);
 }
+void NullOfferwallService::QueryBalance() { Refused("NullOfferwallService", "QueryBalance"); }
+void NullOfferwallService::Spend(int) { Refused("NullOfferwallService", "Spend"); }
+void NullOfferwallService::CreatePlacement(const std::string&) { Refused("NullOfferwallService", "CreatePlacement"); }
+void NullOfferwallService::RequestContent() { Refused("NullOfferwallService", "RequestContent"); }
+void NullOfferwallService::ShowContent() { Refused("NullOfferwallService", "ShowContent"); }
 
 bool WordListBadWordFilter::HasBadWord(const std::string& text) const {
     auto lower = [](std::string s) {

@@ -43,12 +43,21 @@ public:
 
 using AdErrorCallback = std::function<void(std::optional<AdError>)>;
 
+/// What a consent update asks: the under-age tag and, for test runs, the consent service's debug settings.
+struct ConsentRequest {
+    bool underAgeOfConsent = false;
+    bool debug = false;
+    /// Below 0: no debug area.
+    int debugArea = -1;
+    std::vector<std::string> debugDevices;
+};
+
 class AdsService {
 public:
     virtual ~AdsService() = default;
     virtual bool IsSupported() const = 0;
     /// Consent: refresh the consent information, then (when the service wants one) show its form.
-    virtual void UpdateConsent(bool underAgeOfConsent, AdErrorCallback done) = 0;
+    virtual void UpdateConsent(const ConsentRequest& request, AdErrorCallback done) = 0;
     virtual void LoadAndShowConsentFormIfRequired(AdErrorCallback done) = 0;
     virtual bool CanRequestAds() const = 0;
     virtual bool IsConsentFormAvailable() const = 0;
@@ -59,17 +68,18 @@ public:
                       std::function<void(std::shared_ptr<LoadedAd>, std::optional<AdError>)> done) = 0;
 };
 
-/// This build's ads: none. Every request is answered at once with kNotSupported.
+/// This build's ads: none. Every request is answered at once with kNotSupported and logged as an
+/// error, since the game must not ask for ads on a build without them.
 class NullAdsService : public AdsService {
 public:
     bool IsSupported() const override { return false; }
-    void UpdateConsent(bool, AdErrorCallback done) override;
+    void UpdateConsent(const ConsentRequest&, AdErrorCallback done) override;
     void LoadAndShowConsentFormIfRequired(AdErrorCallback done) override;
     bool CanRequestAds() const override { return false; }
     bool IsConsentFormAvailable() const override { return false; }
     void ShowConsentForm(AdErrorCallback done) override;
     void Start(std::function<void(const std::vector<AdapterStatus>&)> done) override;
-    void SetTestDevices(const std::vector<std::string>&) override {}
+    void SetTestDevices(const std::vector<std::string>&) override;
     void Load(AdKind, const std::string&, std::function<void(std::shared_ptr<LoadedAd>, std::optional<AdError>)> done) override;
 };
 
@@ -80,12 +90,16 @@ public:
     int shows = 0;
     bool destroyed = false;
     std::function<void()> pendingReward;
+    AdKind kind = AdKind::Rewarded;
+    std::string unitId;
 
     bool CanShow() const override { return canShow && !destroyed; }
     void Show(std::function<void()> onReward) override;
     void Destroy() override { destroyed = true; }
     /// Plays a whole successful show: opened, impression, reward (if any), closed.
     void PlayThrough(bool earnReward = true);
+    /// The service could not show it.
+    void FailToShow(const std::string& message = "scripted failure");
 };
 
 /// Ads whose answers a test gives: calls are recorded, loads wait until the test completes them.
@@ -101,10 +115,16 @@ public:
     std::vector<AdapterStatus> adapters{{"scripted", true, "test adapter"}};
     std::vector<std::string> testDevices;
     std::vector<PendingLoad> pendingLoads;
+    std::vector<ConsentRequest> consentRequests;
+    /// Every load asked for, in order, as "kind:unit" (kind 0 rewarded, 1 interstitial, 2 rewarded interstitial).
+    std::vector<std::string> loadLog;
     int consentFormsShown = 0, starts = 0;
 
     bool IsSupported() const override { return supported; }
-    void UpdateConsent(bool, AdErrorCallback done) override { if (done) done(consentError); }
+    void UpdateConsent(const ConsentRequest& request, AdErrorCallback done) override {
+        consentRequests.push_back(request);
+        if (done) done(consentError);
+    }
     void LoadAndShowConsentFormIfRequired(AdErrorCallback done) override;
     bool CanRequestAds() const override { return canRequestAds; }
     bool IsConsentFormAvailable() const override { return consentFormAvailable; }
@@ -146,18 +166,19 @@ public:
     virtual void ShowContent() = 0;
 };
 
-/// No offerwall on this build: a connect fails at once with kNotSupported; nothing else happens.
+/// No offerwall on this build: a connect fails at once with kNotSupported; every call is logged as
+/// an error, since the game must not use the offerwall on a build without one.
 class NullOfferwallService : public OfferwallService {
 public:
     bool IsSupported() const override { return false; }
     void Connect(const std::string&) override;
     bool IsConnected() const override { return false; }
-    void QueryBalance() override {}
-    void Spend(int) override {}
-    void CreatePlacement(const std::string&) override {}
-    void RequestContent() override {}
+    void QueryBalance() override;
+    void Spend(int) override;
+    void CreatePlacement(const std::string&) override;
+    void RequestContent() override;
     bool IsContentReady() const override { return false; }
-    void ShowContent() override {}
+    void ShowContent() override;
 };
 
 /// An offerwall a test drives: calls are recorded; the test fires `listener`'s handlers itself.

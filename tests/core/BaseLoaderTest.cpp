@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/Tutorial.h"
 #include "missions/MissionGenerator.h"
-#include "support/SceneTestSupport.h"
+#include "support/AdsTestSupport.h"
 
 namespace {
 
@@ -21,12 +21,13 @@ struct Case {
     int chance;  // 100: the draw says yes; 0: no draw
     bool rewardedAllowed, fullAllowed;
     const char* scene;
-    int interstitials;
+    int interstitials;  // interstitials shown
     bool rewarded;
     bool drawn;
 };
 
-class BaseLoaderTest : public SceneTest {
+// A phone build whose ad manager holds the ads each case allows, with their delays passed.
+class BaseLoaderTest : public AdsPhoneTest {
 protected:
     void TearDown() override {
         MissionGenerator::customMission.reset();
@@ -34,7 +35,7 @@ protected:
         Player::finishedMissions = 0;
         Tutorial::step = 0;
         ShowRewardedInterstitialAd::show = false;
-        SceneTest::TearDown();
+        AdsPhoneTest::TearDown();
     }
 };
 
@@ -50,15 +51,26 @@ TEST_F(BaseLoaderTest, ChoosesTheAdAndTheNextScene) {
         {"draw says yes", false, false, false, 5, 100, 100, true, true, "base", 0, true, true},
         {"draw says no, only the rewarded one can show", false, false, false, 5, 100, 0, true, false, "base", 0, true, false},
         {"draw says no, both can show", false, false, false, 5, 100, 0, true, true, "base", 1, false, false},
-        {"nothing can show", false, false, false, 5, 100, 0, false, false, "base", 1, false, false},
+        {"nothing can show", false, false, false, 5, 100, 0, false, false, "base", 0, false, false},
     };
+    AdsManager::testLog = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* go = eng::GameObject::Create("Ads");
-        auto* ads = go->AddComponent<AdsManager>();
-        ads->rewardedInterstitialChance = c.chance;
-        ads->rewardedInterstitialAllowed = c.rewardedAllowed;
-        ads->fullScreenAdAllowed = c.fullAllowed;
+        eng::DateTime::SetNowForTests(t0);
+        SetConfig({{"RewardedInterstitialDisplayChancePercent", "100"}});
+        AdsManager* ads = MakeManager();
+        At(200);
+        std::shared_ptr<eng::ScriptedAd> interstitial;
+        while (!service->pendingLoads.empty()) {
+            const eng::AdKind kind = service->pendingLoads.front().kind;
+            const bool ok = kind == eng::AdKind::Rewarded ||
+                            (kind == eng::AdKind::RewardedInterstitial && c.rewardedAllowed) ||
+                            (kind == eng::AdKind::Interstitial && c.fullAllowed);
+            auto ad = service->CompleteLoad(ok ? std::nullopt : std::optional<eng::AdError>(eng::AdError{3, "no fill"}));
+            if (kind == eng::AdKind::Interstitial) interstitial = ad;
+        }
+        At(300);
+        ads->rewardedInterstitialDisplayChancePercent = c.chance;
         MissionGenerator::customMission = c.custom ? std::make_shared<CustomMission>() : nullptr;
         MissionGenerator::customMissionFromTestingHelper = c.fromTestingHelper;
         MissionGenerator::customMissionIsTest = c.isTest;
@@ -67,12 +79,13 @@ TEST_F(BaseLoaderTest, ChoosesTheAdAndTheNextScene) {
         ShowRewardedInterstitialAd::show = false;
         eng::LogCapture cap;
         EXPECT_EQ(BaseLoader::Decide(), c.scene);
-        EXPECT_EQ(ads->fullScreenAdRequests, c.interstitials);
+        EXPECT_EQ(interstitial ? interstitial->shows : 0, c.interstitials);
         EXPECT_EQ(ShowRewardedInterstitialAd::show, c.rewarded);
         EXPECT_EQ(cap.Contains("DrawShowRewardedInterstitialAd -> rnd="), c.drawn);
         if (c.step < 100) { EXPECT_FALSE(cap.Contains("DrawShowRewardedInterstitialAd")); }  // no draw before the tutorial ends
-        eng::Object::Destroy(go);
+        eng::Object::Destroy(ads->gameObject());
         RunFrames(1);
+        service->pendingLoads.clear();
     }
 }
 

@@ -11,7 +11,7 @@ TEST(PlatformServicesTest, StandInsSayNotSupported) {
     EXPECT_FALSE(ads.IsSupported());
     EXPECT_FALSE(ads.CanRequestAds());
     std::optional<AdError> consent;
-    ads.UpdateConsent(false, [&](std::optional<AdError> e) { consent = e; });
+    ads.UpdateConsent(ConsentRequest{}, [&](std::optional<AdError> e) { consent = e; });
     ASSERT_TRUE(consent);
     EXPECT_EQ(consent->message, "not supported on this build");
     bool answered = false;
