@@ -241,6 +241,7 @@ void AdsManager::InitializeYielded() {
 }
 
 void AdsManager::FinishInitialize() {
+    if (!isSupported) eng::Log::Info("AdsManager: no ads on this build; nothing is requested");
     InitOfferWall();
     initialized = true;
     startStage_ = StartStage::Done;
