@@ -12,8 +12,9 @@ bool ParseCount(const std::string& s, long long& out) {
 }  // namespace
 
 const char* ProgramOptions::Usage() {
-    return "usage: zelvanith [--headless] [--gl] [--scene NAME] [--frames N] [--script FILE] [--resources DIR] [--help]\n"
-           "                 [-vSyncCount N] [-fps N]\n";
+    return "usage: zelvanith [--headless] [--gl] [--scene NAME] [--frames N] [--frame-rate N] [--script FILE] [--resources DIR] [--help]\n"
+           "                 [-vSyncCount N] [-fps N]\n"
+           "  --frame-rate N  a headless run's frames per second of game time (default 60)\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +41,13 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             if (!v) return std::nullopt;
             if (!ParseCount(*v, o.frames)) {
                 error = "--frames needs a whole number of frames, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--frame-rate") {
+            const std::string* v = value("--frame-rate");
+            if (!v) return std::nullopt;
+            if (!ParseCount(*v, o.frameRate) || o.frameRate < 10 || o.frameRate > 1000) {
+                error = "--frame-rate needs a whole number of frames per second from 10 to 1000, not \"" + *v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--script") {

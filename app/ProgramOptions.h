@@ -9,6 +9,7 @@ struct ProgramOptions {
     bool offscreenGL = false;
     std::string scene;
     long long frames = 0;  // 0: run until quit
+    long long frameRate = 60;  // headless frames per second of game time
     std::string script;
     std::string resources;
     std::vector<std::string> gameArgs;  // everything else, handed to the game's command-line reads

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     eng::EngineOptions eo;
     eo.headless = opts->headless;
-    eo.fixedFrameLength = opts->headless ? 1.0f / 60.0f : 0.0f;
+    eo.fixedFrameLength = opts->headless ? 1.0f / static_cast<float>(opts->frameRate) : 0.0f;
     eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
     // A headless run's sound follows its fixed frames (radio calls end in game time), cast jobs

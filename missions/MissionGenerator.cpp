@@ -517,7 +517,9 @@ void MissionGenerator::LoadRandomLocationPrefab() {
         Log::Error("MissionGenerator: MISSIONS/LOCATION_" + std::to_string(locationID) + " has no Location");
 }
 
-void MissionGenerator::InitFirstMission() {
+void MissionGenerator::InitFirstMission() { PrepareFirstMission(this); }
+
+void MissionGenerator::PrepareFirstMission(MissionGenerator* briefing) {
     Log::Info("InitFirstMission");
     if (CampaignTemplate* ct = Campaigns::GetCampaignTemplate(0)) campaignT = Handle<CampaignTemplate>(ct);
     else Log::Error("MissionGenerator: MISSIONS/CAMPAIGNS/Campaign_0 is missing");
@@ -528,7 +530,7 @@ void MissionGenerator::InitFirstMission() {
     missionT = Handle<MissionTemplate>(campaignT ? campaignT->GetMission(0) : nullptr);
     forestPrefab = Template::Load("MISSIONS/" + forestP[static_cast<int>(eBiome::europe)]);
     GenerateReward();
-    Print();
+    if (briefing) briefing->Print();
     GenerateSquadrons();
 }
 

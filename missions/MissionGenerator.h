@@ -114,6 +114,8 @@ public:
     static void InitCurrentMission(MissionTemplate* testMission);
     /// Prepares the career's first mission.
     void InitFirstMission();
+    /// The same, over the player's base; `briefing` (when given) shows the briefing and reward.
+    static void PrepareFirstMission(MissionGenerator* briefing);
     static void SetCampaign(int id);
     static void SetMissionType(int id) { SetCampaign(id); }
     static void SetBiome(eBiome biome);

@@ -189,6 +189,14 @@ for _nation, _roster in AI_ROSTER.items():
     _light = _roster["lightFighter"]
     _roster["jetFighter"] = [FIRST_FIGHTER.get(_nation, _light[0]), _light[1]] + _roster["jetFighter"]
 
+# Fights a new pilot can win: the player's guns hit three times as hard as the same guns in AI hands
+# (a fighter goes down after about 17 hits of the first plane's guns, not 50), the AI's bombers and
+# attack planes carry about half the hit points of the player's own, and the first fighters a new
+# career meets turn no faster than its first plane.
+PLAYER_GUN_DAMAGE_MUL = 3
+AI_HP_SCALE = {"strike": 0.6, "dive": 0.6, "bomber": 0.5, "heavy": 0.45}
+FIRST_FIGHTER_MAX_TURN = 3
+
 SOUND_ENGINE = "SOUNDS/engine_loop"
 
 # ----------------------------------------------------------------------------------------------------
@@ -672,10 +680,12 @@ def merged(row_id, name, short, role, price, kmh, extra, nation=None):
     return r
 
 
-def gun_child(name, path_list, model, delay=None, series=3):
+def gun_child(name, path_list, model, delay=None, series=3, damage_mul=1):
     c = {"type": "Cannon", "missileModel": model, "barrel": ["Model/Body/" + p for p in path_list]}
     if delay:
         c["shootDelay"] = delay
+    if damage_mul != 1:
+        c["damageMul"] = damage_mul
     c["shotsInSeries"] = series
     return {"name": name, "components": [c]}
 
@@ -708,7 +718,8 @@ def hull_component(r, radar, hull_type):
 def add_weapons(r, types, body, comps, children, facts):
     if "Cannon" in types and facts["guns"]:
         # The player's guns fire for as long as the trigger is held; AI gunners fire in bursts.
-        children.append(gun_child("Gun", facts["guns"], r["gun"], series=1 if r.get("player") else 3))
+        children.append(gun_child("Gun", facts["guns"], r["gun"], series=1 if r.get("player") else 3,
+                                  damage_mul=PLAYER_GUN_DAMAGE_MUL if r.get("player") else 1))
         body["cannon"] = "Gun#Cannon"
         if facts.get("turret"):
             children.append(gun_child("TailGun", [facts["turret"]], 2, 0.2))
@@ -940,6 +951,9 @@ def main():
                 r["id"] = "%s_%s_%d" % (nation, eq, i + 1)
                 r["key"] = name_key(pid)
                 r["groundAttacker"] = eq in ("bomber", "attackPlane")
+                r["hp"] = int(round(r["hp"] * AI_HP_SCALE.get(r["role"], 1)))
+                if eq == "jetFighter" and i == 0:
+                    r["turn"] = min(r["turn"], FIRST_FIGHTER_MAX_TURN)
                 tpl = plane_template(r, types, MODELS + "/" + pid, r["facts"])
                 write_json("PLANES/" + r["id"], tpl)
         for kind, (name, short, price, fwd, side, yaw, hp, seats, length, radius, tandem, gun) in HELIS.items():

@@ -63,8 +63,15 @@ def in_triangle(x, y):
     return y > -0.7 and y < 0.7 and abs(x) < (y + 0.7) / 1.4 * 0.8
 
 
+def segment_distance(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
 def atlas_icon(cell, x, y):
-    """Cell 0 triangle, 1 diamond, 2 round, 3 II, 4 warning; x, y in -1..1 of the cell."""
+    """Cell 0 triangle, 1 diamond, 2 round, 3 II, 4 warning, 8 tick (objective done), 9 cross
+    (objective failed); x, y in -1..1 of the cell."""
     edge = 0.16
     if cell == 0:
         inside = in_triangle(x, y)
@@ -81,6 +88,14 @@ def atlas_icon(cell, x, y):
     elif cell == 4:
         inside = abs(x) + abs(y) < 0.9 or math.hypot(x, y) < 0.55
         inner = math.hypot(x, y) < 0.35
+    elif cell == 8:
+        # Two strokes: down from (-0.6, 0.05) to (-0.15, -0.45), then up to (0.65, 0.55).
+        inside = (segment_distance(x, y, -0.6, 0.05, -0.15, -0.45) < 0.14 or
+                  segment_distance(x, y, -0.15, -0.45, 0.65, 0.55) < 0.14)
+        inner = False
+    elif cell == 9:
+        inside = max(abs(x), abs(y)) < 0.65 and min(abs(x - y), abs(x + y)) < 0.2
+        inner = False
     else:
         return (0, 0, 0, 0)
     if not inside:

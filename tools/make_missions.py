@@ -233,8 +233,12 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
         children += patrols
         children += base_targets(is_flat, random.Random(SEED + 300 + sum(map(ord, name))), axis, roads, patrols, areas)
     if spec["seaFarm"]:
-        areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, find_spot(is_water, True, (1500, 1500), rng, 3000),
-                          (400, 400)))
+        spot = find_spot(is_water, True, (1500, 1500), rng, 3000)
+        areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, spot, (400, 400)))
+        if not spec["town"]:
+            # Only a town loader places the wind farm; it moves out to the spot itself.
+            children.append({"name": "TownLoader", "position": [spot[0], 0, spot[1]],
+                             "components": [{"type": "TownLoader", "size": [0, 0], "prefab": "TOWN/TownGenerator"}]})
     assert len(areas) <= 16, name
     children += areas
     fields = {k: spec[k] for k in ("road", "bridge", "boats", "ships", "tanks", "town", "seaFarm")}
@@ -446,13 +450,13 @@ CAMPAIGNS = {
         mission(["D fuelTank 1", "E jetFighter 2"], bombs=True),
         mission(["P convoyFuel 1", "D attackPlane 3"]),
         mission(["D bridge 1", "E jetFighter 2"], bombs=True),
-        mission(["D headquaters 1", "D townAA 1", "D jetFighter 2x2"], activate=4),
+        mission(["D headquaters 1", "D jetFighter 2x2"], activate=4),
     ]),
     "3": dict(position="siberia", missions=[
         mission(["D train 1", "E jetFighter 2"]),
         mission(["P bomber 3", "D jetFighter 2x2"]),
         mission(["D artillery 4", "E static_aa 2"]),
-        mission(["D factory 1", "D townAA 1"], bombs=True),
+        mission(["D factory 1", "E static_aa 2"], bombs=True),
         mission(["D attackHeli 3", "P tank 4"], activate=5),
     ]),
     "4": dict(position="polinesia", missions=[
@@ -465,7 +469,7 @@ CAMPAIGNS = {
         mission(["D oilField 1", "E jetFighter 2"], bombs=True),
         mission(["D convoyTanks 1", "E vehicle_aa_small 2"]),
         mission(["P seaWindFarm 1", "D bomber 3"]),
-        mission(["D airfield 1", "D townAA 1", "D lightFighter 3"], bombs=True),
+        mission(["D airfield 1", "D lightFighter 3"], bombs=True),
     ]),
 }
 

@@ -1,6 +1,7 @@
 #include "core/devtools/MissionTestHook.h"
 
 #include "career/Player.h"
+#include "career/PlayerPlane.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
 #include "engine/device/Device.h"
@@ -36,6 +37,26 @@ int TakeNumber(const std::vector<std::string>& args, size_t& i, const char* what
     return 0;
 }
 
+// The missions a player has finished on reaching this one: the campaigns before it in full, then the
+// missions before it in its own campaign.
+int MissionsBefore(int campaign, int mission) {
+    int n = mission;
+    for (int i = 0; i < campaign; ++i) n += Campaigns::GetMaxMissions(i);
+    return n;
+}
+
+// The career flies only that plane; an id that names no player plane leaves the start plane.
+void FlyPlane(const std::string& id) {
+    if (!PlayerPlane::GetTemplate(id)) {
+        eng::Log::Error("MissionTestHook: \"" + id + "\" is no player plane; the start plane serves");
+        return;
+    }
+    for (const auto& p : Player::planes)
+        if (p) p->state = 0;
+    Player::AddStartPlane(id, 0);
+    eng::Log::Info("MissionTestHook: flying " + id);
+}
+
 }  // namespace
 
 MissionTestHook::Choice MissionTestHook::ReadCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +69,9 @@ MissionTestHook::Choice MissionTestHook::ReadCommandLine(const std::vector<std::
             c.requested = true;
             c.campaign = TakeNumber(args, i, "-mission's campaign");
             c.mission = TakeNumber(args, i, "-mission's mission");
+        } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-plane")) {
+            if (IsValue(args, i + 1)) c.plane = args[++i];
+            else eng::Log::Error("MissionTestHook: -plane wants a plane id; the start plane serves");
         } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-seed")) {
             c.seeded = true;
             c.seed = TakeNumber(args, i, "-seed");
@@ -74,9 +98,14 @@ bool MissionTestHook::Prepare(Choice c) {
         c.mission = 0;
     }
     Player::SetNation(eNation::us);
+    Player::finishedMissions = MissionsBefore(c.campaign, c.mission);
+    if (!c.plane.empty()) FlyPlane(c.plane);
     Campaigns::LoadFromString("cmp|" + std::to_string(c.campaign * 100 + c.mission));
     Campaigns::ActivateCampaign(c.campaign);
-    MissionGenerator::InitCurrentMission(nullptr);
+    // A new career's first mission is prepared by the intro, over the player's own base; every other
+    // mission by the base scene, over a location that offers what it needs.
+    if (Player::finishedMissions == 0) MissionGenerator::PrepareFirstMission(nullptr);
+    else MissionGenerator::InitCurrentMission(nullptr);
     if (!MissionGenerator::missionT) {
         eng::Log::Error("MissionTestHook: campaign " + std::to_string(c.campaign) + " mission " +
                         std::to_string(c.mission) + " could not be prepared");

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "combat/damage/Hull.h"
+#include "combat/damage/HullManager.h"
+#include "combat/guns/BombBay.h"
 #include "combat/guns/Cannon.h"
+#include "combat/guns/RocketBay.h"
 #include "combat/projectiles/MissileManager.h"
 #include "core/config/MUI_data.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
+#include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/math/Mathf.h"
@@ -29,14 +33,17 @@ const std::string kHorizontal = "FlyHorizontal";
 const std::string kVertical = "FlyVertical";
 const std::string kAim = "Aim";
 const std::string kFire = "ShootPrimary";
+const std::string kRocket = "LaunchRocket";
+const std::string kBombMode = "SwitchGunBomb";
 
 int gHook = -1;
 int gUnloadHook = -1;
 eng::Handle<PlaneBody> gTarget;
 // The aim assist picks its target when the aim is pressed: held without one, the pilot lets go for a
 // moment and presses again, as a player would.
-int gAimHeld = 0;
-int gAimRest = 0;
+// Counted in seconds of game time, so that runs at any frame length press alike.
+float gAimHeld = 0;
+float gAimRest = 0;
 
 // Degrees off the nose within which the pilot holds the aim and fires (the aim assist takes the
 // target within about 30 degrees of the view).
@@ -46,7 +53,7 @@ constexpr float kFireCone = 8;
 void Release() {
     eng::InputPlayer* p = eng::ActionMap::GetPlayer(0);
     if (!p) return;
-    for (const std::string* a : {&kHorizontal, &kVertical, &kAim, &kFire}) p->ClearScriptedValue(*a);
+    for (const std::string* a : {&kHorizontal, &kVertical, &kAim, &kFire, &kRocket, &kBombMode}) p->ClearScriptedValue(*a);
 }
 
 void Hold(const TestPilot::Controls& c) {
@@ -89,6 +96,71 @@ PlaneBody* ChooseTarget(PlaneBody* own) {
     return bestE < 0.6f * Effort(own, current) ? best : current;
 }
 
+// The ground target or ship under attack, the pass flown at it, and what it was when last seen.
+eng::Handle<Hull> gGround;
+TestPilot::Pass gPass = TestPilot::Pass::approach;
+Vector3 gGroundLast;
+int gBombsLast = -1;
+// Buttons that act on being pressed are held one frame, then let go for a few.
+float gRocketRest = 0;
+float gSwitchRest = 0;
+int gOwnHP = -1;
+float gBreakAway = 0;
+// Hands off: only the hits on the player's plane are logged.
+bool gWatchOnly = false;
+float gNextReport = 0;
+
+// Taps a button that acts when pressed: held this frame, let go the next ones.
+void Tap(const std::string& action, float& rest, bool want) {
+    eng::InputPlayer* p = eng::ActionMap::GetPlayer(0);
+    if (!p) return;
+    if (rest > 0) {
+        rest -= eng::Time::deltaTime();
+        p->ClearScriptedValue(action);
+        return;
+    }
+    if (!want) {
+        p->ClearScriptedValue(action);
+        return;
+    }
+    p->SetScriptedValue(action, 1, eng::ControllerType::Joystick);
+    rest = 0.15f;
+}
+
+// The enemy on the ground or at sea to attack: objectives before the rest, then the nearest; the
+// pilot keeps at its target until it is destroyed.
+Hull* ChooseGroundTarget(PlaneBody* own) {
+    if (Hull* current = gGround.get(); current && current->IsAlive() && !current->IsDestroyed()) return current;
+    const Vector3 at = own->transform()->position();
+    Hull* best = nullptr;
+    float bestScore = 0;
+    for (int i = 0; i < HullManager::Count(); ++i) {
+        Hull* h = HullManager::Present(i);
+        if (!h || h->party != eParty::enemy || !h->IsAlive() || h->IsDestroyed() || h->IsFlying()) continue;
+        const float score = (h->transform()->position() - at).magnitude() + (h->isObjective ? 0.0f : 20000.0f);
+        if (!best || score < bestScore) best = h, bestScore = score;
+    }
+    return best;
+}
+
+// Logs each hit on the player's own plane, so a run tells what brought it down.
+void ReportOwnHits(PlaneBody* p) {
+    Hull* h = p ? p->GetHull() : nullptr;
+    const int hp = h ? h->GetHP() : -1;
+    if (gOwnHP >= 0 && hp < gOwnHP) {
+        // The nearest enemy, and whether it is in front of the plane or behind it, tells who fired.
+        std::string from;
+        if (Hull* e = h ? HullManager::GetNearestEnemyHull(h) : nullptr) {
+            const Vector3 d = e->transform()->position() - p->transform()->position();
+            from = ", nearest enemy " + e->gameObject()->name() + " " + std::to_string(static_cast<int>(d.magnitude())) + " m " +
+                   (Vector3::Dot(d, p->transform()->forward()) >= 0 ? "ahead" : "behind");
+        }
+        eng::Log::Info("TestPilot: own plane hit, HP " + std::to_string(gOwnHP) + " -> " + std::to_string(hp) + " at " +
+                       std::to_string(static_cast<int>(eng::Time::time())) + " s" + from);
+    }
+    gOwnHP = hp;
+}
+
 // Logs each hit on the target, so runs can tell that the pilot's shots land.
 int gTargetHP = -1;
 void ReportHits(PlaneBody* target) {
@@ -108,11 +180,50 @@ TestPilot::Own OwnOf(PlaneBody* p) {
     own.pitch = p->GetPitch();
     own.climbAngle = p->GetClimbAngle();
     own.height = p->GetH();
+    own.velocity = p->transform()->forward() * p->GetSpeed();
     if (Cannon* gun = p->cannon.get()) own.bulletSpeed = MissileManager::GetSpeed(gun->missileModel);
     return own;
 }
 
 [[maybe_unused]] const bool kReset = eng::TestReset::Register(6, [] { TestPilot::Stop(); });
+
+// One frame of the attack on the ground target; false when there is none left.
+bool AttackGround(PlaneBody* p) {
+    Hull* h = ChooseGroundTarget(p);
+    if (Hull* last = gGround.get(); last && last != h) eng::Log::Info("TestPilot: destroyed " + last->gameObject()->name());
+    if (!h) {
+        gGround = {};
+        if (PlaneSteering::IsBombMode()) Tap(kBombMode, gSwitchRest, true);
+        return false;
+    }
+    const Vector3 at = h->GetTargetPosition();
+    if (h != gGround.get()) {
+        gGround = eng::Handle<Hull>(h);
+        gGroundLast = at;
+        if (gPass != TestPilot::Pass::climbOut) gPass = TestPilot::Pass::approach;
+        eng::Log::Info("TestPilot: ground target " + h->gameObject()->name() + " at " +
+                       std::to_string(static_cast<int>((at - p->transform()->position()).magnitude())) + " m");
+    }
+    const float dt = std::max(eng::Time::deltaTime(), 1e-4f);
+    TestPilot::Target t{at, (at - gGroundLast) / dt};
+    gGroundLast = at;
+    BombBay* bombs = p->GetBombBay();
+    RocketBay* rockets = p->GetRocketBay();
+    const int bombsNow = bombs ? bombs->bombs : 0;
+    // A bomb gone since the last frame ends the run.
+    if (gBombsLast > bombsNow && gPass == TestPilot::Pass::bombRun) gPass = TestPilot::Pass::climbOut;
+    gBombsLast = bombsNow;
+    const TestPilot::GroundPlan plan = TestPilot::SteerGround(gPass, OwnOf(p), t, bombs && bombs->CurrentlyHasBombs(),
+                                                              rockets && rockets->CurrentlyHasRockets());
+    gPass = plan.pass;
+    Tap(kBombMode, gSwitchRest, plan.bomb != PlaneSteering::IsBombMode());
+    TestPilot::Controls c = plan.controls;
+    // In bomb mode the trigger drops; only once the mode is on.
+    if (plan.bomb && !PlaneSteering::IsBombMode()) c.fire = false;
+    Hold(c);
+    Tap(kRocket, gRocketRest, plan.rocket);
+    return true;
+}
 
 }  // namespace
 
@@ -139,8 +250,8 @@ TestPilot::Controls TestPilot::Steer(const Own& own, const Target& target) {
 
     // The nose's wanted elevation: toward the target, never steeper than the plane climbs, and up
     // while the ground is near.
-    float elevation = Mathf::Atan2(to.y, std::max(flat, 1.0f)) * Mathf::Rad2Deg;
-    elevation = Mathf::Clamp(elevation, -30.0f, own.climbAngle);
+    const float toTarget = Mathf::Atan2(to.y, std::max(flat, 1.0f)) * Mathf::Rad2Deg;
+    float elevation = Mathf::Clamp(toTarget, -30.0f, own.climbAngle);
     if (own.height < kSafeHeight) elevation = std::max(elevation, own.climbAngle * (1 - own.height / kSafeHeight));
     // The stick sets the pitch the plane eases to: a climb in parts of the climb angle, a dive in
     // parts of 80 degrees.
@@ -148,29 +259,98 @@ TestPilot::Controls TestPilot::Steer(const Own& own, const Target& target) {
     c.vertical = Mathf::Clamp(c.vertical, -1.0f, 1.0f);
 
     const float nose = -own.pitch;
-    const float off = std::sqrt(headingError * headingError + (elevation - nose) * (elevation - nose));
-    // Closing fast and near: over or under it, never into it.
+    // Aim and fire go by where the target is, not by where the ground lets the nose go.
+    const float off = std::sqrt(headingError * headingError + (toTarget - nose) * (toTarget - nose));
+    // Closing fast and near: over or under it, never into it; and never into its tail from behind.
     if (distance < 120 && Vector3::Dot(to, target.velocity) < 0) c.vertical = target.position.y <= own.position.y ? 1.0f : -0.6f;
+    else if (distance < 70 && Vector3::Dot(to, own.velocity) > 0) c.vertical = 1.0f;
     c.aim = distance < kAimRange && off < kAimCone;
     c.fire = distance < kFireRange && off < kFireCone;
     return c;
 }
 
+Vector3 TestPilot::BombImpact(const Vector3& position, const Vector3& velocity, float groundY) {
+    // A bomb keeps the plane's velocity and falls at the bombs' own gravity (MissileGravityBomb).
+    constexpr float kFall = 200;
+    const float h = std::max(position.y - groundY, 0.0f);
+    const float vy = velocity.y;
+    const float t = (vy + std::sqrt(vy * vy + 2 * kFall * h)) / kFall;
+    return Vector3(position.x + velocity.x * t, groundY, position.z + velocity.z * t);
+}
+
+TestPilot::GroundPlan TestPilot::SteerGround(Pass pass, const Own& own, const Target& target, bool hasBombs,
+                                             bool hasRockets) {
+    GroundPlan plan;
+    const Vector3 d = target.position - own.position;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    const float bearing = Mathf::Atan2(d.x, d.z) * Mathf::Rad2Deg;
+    const float headingError = std::fabs(Mathf::DeltaAngle(own.heading, bearing));
+    const float runY = target.position.y + kRunHeight;
+
+    if (pass == Pass::approach) {
+        if (hasBombs && flat < 3000 && headingError < 20) pass = Pass::bombRun;
+        else if (!hasBombs && flat < kDiveStart && flat > 500 && headingError < 12) pass = Pass::dive;
+        else if (flat < 450) pass = Pass::climbOut;
+    } else if (pass == Pass::dive) {
+        if (own.height < kPullOutHeight || flat < 120 || headingError > 60) pass = Pass::climbOut;
+    } else if (pass == Pass::bombRun) {
+        if (!hasBombs || flat < 80 || headingError > 70) pass = Pass::climbOut;
+    } else if (flat > kTurnInDistance) {
+        pass = Pass::approach;
+    }
+    plan.pass = pass;
+
+    switch (pass) {
+        case Pass::approach: {
+            plan.controls = Steer(own, {Vector3(target.position.x, runY, target.position.z), target.velocity});
+            plan.controls.aim = plan.controls.fire = false;
+            break;
+        }
+        case Pass::dive: {
+            plan.controls = Steer(own, target);
+            const float distance = d.magnitude();
+            plan.rocket = hasRockets && distance < kRocketRange && plan.controls.fire;
+            break;
+        }
+        case Pass::bombRun: {
+            // Level (bomb mode holds the height) and straight at where the bomb must fall.
+            const Vector3 lead = target.position + target.velocity * 2.0f;
+            plan.controls = Steer(own, {Vector3(lead.x, own.position.y, lead.z), Vector3::zero});
+            plan.controls.aim = false;
+            plan.bomb = true;
+            const Vector3 impact = BombImpact(own.position, own.velocity, target.position.y);
+            const Vector3 miss = target.position + target.velocity * 0.5f - impact;
+            plan.controls.fire = std::sqrt(miss.x * miss.x + miss.z * miss.z) < 30;
+            break;
+        }
+        case Pass::climbOut: {
+            // Straight on and up, away from the target, until there is room to turn in again.
+            const float h = own.heading * Mathf::Deg2Rad;
+            const Vector3 ahead = own.position + Vector3(std::sin(h), 0, std::cos(h)) * 2000;
+            plan.controls = Steer(own, {Vector3(ahead.x, runY + 100, ahead.z), Vector3::zero});
+            plan.controls.aim = plan.controls.fire = false;
+            break;
+        }
+    }
+    return plan;
+}
+
 void TestPilot::AddScriptCommand() {
     eng::ScriptRunner::AddCommand("pilot", [](const std::vector<std::string>& w) -> std::string {
         const std::string what = w.size() > 1 ? w[1] : "";
-        if (what == "attack") Start();
+        if (what == "attack" || what == "watch") Start(what == "watch");
         else if (what == "off") Stop();
-        else return "expected pilot attack or pilot off";
+        else return "expected pilot attack, pilot watch or pilot off";
         return "";
     });
 }
 
 bool TestPilot::on() { return gHook >= 0; }
 
-void TestPilot::Start() {
+void TestPilot::Start(bool watchOnly) {
     if (on()) return;
-    eng::Log::Info("TestPilot: attacking");
+    gWatchOnly = watchOnly;
+    eng::Log::Info(watchOnly ? "TestPilot: watching, hands off" : "TestPilot: attacking");
     // After the script's own input (order -200) and before the poll reads the actions.
     gHook = eng::Engine::AddHook(eng::FramePhase::Input, [] { if (on()) Step(); }, -150);
     gUnloadHook = eng::Engine::AddHook(eng::FramePhase::SceneUnload, [] { Stop(); });
@@ -182,7 +362,11 @@ void TestPilot::Stop() {
     eng::Engine::RemoveHook(gUnloadHook);
     gHook = gUnloadHook = -1;
     gTarget = {};
-    gAimHeld = gAimRest = 0;
+    gGround = {};
+    gPass = Pass::approach;
+    gAimHeld = gAimRest = gRocketRest = gSwitchRest = 0;
+    gBombsLast = gOwnHP = -1;
+    gBreakAway = gNextReport = 0;
     Release();
     eng::Log::Info("TestPilot: off");
 }
@@ -192,6 +376,18 @@ void TestPilot::Step() {
     if (PlaneBody* last = gTarget.get(); last && !last->IsAlive()) {
         eng::Log::Info("TestPilot: shot down " + last->gameObject()->name());
         gTarget = {};
+        // Up and away from the falling wreck.
+        gBreakAway = 1.5f;
+    }
+    ReportOwnHits(p);
+    if (gWatchOnly) return;
+    if (gBreakAway > 0 && p && p->IsAlive()) {
+        gBreakAway -= eng::Time::deltaTime();
+        Controls up;
+        up.vertical = 1;
+        up.horizontal = 0.6f;
+        Hold(up);
+        return;
     }
     PlaneBody* enemy = p && p->IsAlive() ? ChooseTarget(p) : nullptr;
     if (!enemy) {
@@ -200,13 +396,16 @@ void TestPilot::Step() {
             Release();
             return;
         }
-        // A clear sky: back to the middle of the area and round it, guns quiet, until the mission ends.
+        if (AttackGround(p)) return;
+        // A clear sky and nothing left below: back to the middle of the area and round it, guns
+        // quiet, until the mission ends.
         const Own own = OwnOf(p);
         Controls home = Steer(own, {Vector3(0, own.position.y, 0), Vector3::zero});
         home.aim = home.fire = false;
         Hold(home);
         return;
     }
+    if (PlaneSteering::IsBombMode()) Tap(kBombMode, gSwitchRest, true);
     if (enemy != gTarget.get()) {
         gTarget = eng::Handle<PlaneBody>(enemy);
         gTargetHP = -1;
@@ -218,10 +417,22 @@ void TestPilot::Step() {
     t.position = enemy->transform()->position();
     t.velocity = enemy->transform()->forward() * enemy->GetSpeed();
     Controls cc = Steer(own, t);
-    if (cc.aim && gAimRest == 0 && !PlaneSteering::aimTarget.get() && ++gAimHeld > 5) gAimRest = 3;
+    if (eng::Time::time() >= gNextReport) {
+        gNextReport = eng::Time::time() + 10;
+        const Vector3 d = t.position - own.position;
+        const float off = std::acos(Mathf::Clamp(Vector3::Dot(p->transform()->forward(), d.normalized()), -1.0f, 1.0f)) *
+                          Mathf::Rad2Deg;
+        eng::Log::Info("TestPilot: after " + enemy->gameObject()->name() + ", " + std::to_string(static_cast<int>(d.magnitude())) +
+                       " m, " + std::to_string(static_cast<int>(off)) + " degrees off the nose, own height " +
+                       std::to_string(static_cast<int>(own.height)) + " m, " +
+                       std::to_string(static_cast<int>(std::sqrt(own.position.x * own.position.x + own.position.z * own.position.z))) +
+                       " m from the middle");
+    }
+    const float dt = eng::Time::deltaTime();
+    if (cc.aim && gAimRest <= 0 && !PlaneSteering::aimTarget.get() && (gAimHeld += dt) > 0.09f) gAimRest = 0.05f;
     if (!cc.aim || PlaneSteering::aimTarget.get()) gAimHeld = 0;
     if (gAimRest > 0) {
-        --gAimRest;
+        gAimRest -= dt;
         gAimHeld = 0;
         cc.aim = false;
     }

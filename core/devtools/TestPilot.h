@@ -1,6 +1,8 @@
-// A scripted pilot for end-to-end runs: flies the player's plane at the enemy aircraft easiest to
-// bring under its guns and shoots it down, through the same fly, aim and fire actions a player's controller drives. Scripts
-// turn it on with "pilot attack" and off with "pilot off".
+// A scripted pilot for end-to-end runs: flies the player's plane through the same fly, aim and fire
+// actions a player's controller drives. It shoots down the enemy aircraft first, the one easiest to
+// bring under its guns, then attacks the enemy ground targets and ships, objectives first: bombs from
+// a level run, rockets and guns from a shallow dive, climbing away to turn in again. Scripts turn it on
+// with "pilot attack" and off with "pilot off"; "pilot watch" only logs what hits the player's plane.
 #pragma once
 #include "engine/math/Vector3.h"
 
@@ -20,6 +22,7 @@ public:
         float pitch = 0;             // degrees, positive nose down
         float climbAngle = 30;       // steepest climb, degrees
         float height = 1000;         // above ground or buildings
+        eng::Vector3 velocity{0, 0, 150};  // metres per second
         float bulletSpeed = 1300;
         float areaRadius = 4500;     // the mission area around the origin
     };
@@ -32,9 +35,26 @@ public:
     /// keep it off the ground, and aim and fire once the target is in front and in range.
     static Controls Steer(const Own& own, const Target& target);
 
-    /// Adds "pilot attack|off" to the script runner.
+    /// A pass at a target on the ground or at sea.
+    enum class Pass { approach, dive, bombRun, climbOut };
+    struct GroundPlan {
+        Pass pass = Pass::approach;
+        Controls controls;
+        bool rocket = false;  // launch a rocket this frame
+        bool bomb = false;    // bomb mode on, and drop while `controls.fire`
+    };
+    /// One frame of a pass at a ground target: approach high, then dive with guns and rockets (or fly
+    /// a level bomb run and drop where the bomb will fall onto it), and climb away once past it or low,
+    /// far enough out to turn in again.
+    static GroundPlan SteerGround(Pass pass, const Own& own, const Target& target, bool hasBombs, bool hasRockets);
+
+    /// Where a bomb released now lands, from the plane's position and velocity (level release).
+    static eng::Vector3 BombImpact(const eng::Vector3& position, const eng::Vector3& velocity, float groundY);
+
+    /// Adds "pilot attack|watch|off" to the script runner; "watch" leaves the controls alone and only
+    /// logs each hit on the player's plane.
     static void AddScriptCommand();
-    static void Start();
+    static void Start(bool watchOnly = false);
     static void Stop();
     static bool on();
     /// One frame: reads the player's plane and its target and sets the actions.
@@ -44,4 +64,10 @@ public:
     static constexpr float kFireRange = 700;
     static constexpr float kAimRange = 850;
     static constexpr float kSafeHeight = 200;
+    // A pass at a ground target: the height it comes in at, where the dive starts, where it pulls out.
+    static constexpr float kRunHeight = 450;
+    static constexpr float kDiveStart = 1300;
+    static constexpr float kPullOutHeight = 240;
+    static constexpr float kTurnInDistance = 1800;
+    static constexpr float kRocketRange = 1000;
 };

@@ -77,7 +77,16 @@ TEST_F(MissionsContent, EveryCampaignVerifiesAndEachMissionFindsALocation) {
             MissionTemplate* mt = ct->GetMission(m);
             ASSERT_NE(mt, nullptr);
             ASSERT_GT(mt->GetTasksNum(), 0);
-            for (int t = 0; t < mt->GetTasksNum(); ++t) EXPECT_NE(mt->GetTaskTemplate(t), nullptr);
+            // A mission has one town, built for one structure: a second would never stand, and both
+            // objective lines would count the first one's targets.
+            int structures = 0;
+            for (int t = 0; t < mt->GetTasksNum(); ++t) {
+                const TaskTemplate* tt = mt->GetTaskTemplate(t);
+                EXPECT_NE(tt, nullptr);
+                const int e = tt ? static_cast<int>(tt->eType) : 0;
+                structures += e >= 102 && e <= 113;
+            }
+            EXPECT_LE(structures, 1);
             if (mt->activateCampaign >= 0) EXPECT_NE(Campaigns::GetCampaignTemplate(mt->activateCampaign), nullptr);
             MissionGenerator::missionT = Handle<MissionTemplate>(mt);
             MissionGenerator::GenerateSquadrons();
@@ -128,7 +137,8 @@ TEST_F(MissionsContent, LocationsOfferTheSpawnAreasOfTheirFeatures) {
         EXPECT_EQ(kinds[eSpawnArea::road] > 0, l->road);
         EXPECT_EQ(kinds[eSpawnArea::water] > 0 && kinds[eSpawnArea::waterEnemy] > 0, l->boats || l->ships);
         EXPECT_EQ(kinds[eSpawnArea::seaWindFarm] > 0, l->seaFarm);
-        EXPECT_EQ(loaders > 0, l->town);
+        // Only a town loader places a town or the sea wind farm.
+        EXPECT_EQ(loaders > 0, l->town || l->seaFarm);
         if (l->bridge) EXPECT_TRUE(l->road);
         Object::DestroyImmediate(g);
     }

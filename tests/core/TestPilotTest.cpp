@@ -1,5 +1,8 @@
-// The scripted test pilot's stick: where it turns, climbs, aims and fires for a plane and a target.
+// The scripted test pilot's stick: where it turns, climbs, aims and fires for a plane and a target in
+// the air, and the passes it flies at a target on the ground: approach, dive, bomb run, climb out.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/devtools/TestPilot.h"
 
@@ -72,6 +75,66 @@ TEST(TestPilot, LeadsAMovingTargetAndStaysInTheMissionArea) {
     EXPECT_LT(TestPilot::Steer(north, Still(Vector3(2000, 500, -1500))).horizontal, -0.9f);
     TestPilot::Own south = Plane(Vector3(-2000, 500, 0), 180);
     EXPECT_LT(TestPilot::Steer(south, Still(Vector3(-2000, 500, 1500))).horizontal, -0.9f);
+}
+
+TEST(TestPilot, BombsFallWhereTheReleaseCarriesThem) {
+    // Level at 300 m and 150 m/s: 1.73 s of fall at 200 m/s² carry the bomb about 260 m on.
+    const Vector3 level = TestPilot::BombImpact(Vector3(10, 320, 0), Vector3(0, 0, 150), 20);
+    EXPECT_NEAR(level.z, 150 * std::sqrt(3.0f), 0.5f);
+    EXPECT_NEAR(level.x, 10, 1e-3f);
+    EXPECT_FLOAT_EQ(level.y, 20);
+    // Diving shortens the throw, climbing lengthens it; at the ground it lands where the plane is.
+    EXPECT_LT(TestPilot::BombImpact(Vector3(0, 300, 0), Vector3(0, -50, 150), 0).z, 150 * std::sqrt(3.0f));
+    EXPECT_GT(TestPilot::BombImpact(Vector3(0, 300, 0), Vector3(0, 30, 150), 0).z, 150 * std::sqrt(3.0f));
+    EXPECT_NEAR(TestPilot::BombImpact(Vector3(0, 0, 0), Vector3(0, 0, 150), 0).z, 0, 1e-3f);
+}
+
+TEST(TestPilot, PassesAtAGroundTarget) {
+    using P = TestPilot::Pass;
+    const Vector3 tank(0, 20, 0);
+    // Heading north (+z) toward the tank from the south, at 300 m above it unless said otherwise.
+    auto south = [](float z, float y = 320, float heading = 0, float height = 300) {
+        TestPilot::Own o = Plane(Vector3(0, y, z), heading, height);
+        o.velocity = Vector3(0, 0, 150);
+        return o;
+    };
+    // Diving with the nose on the tank, 450 m short of it.
+    TestPilot::Own diving = south(-450, 270, 0, 250);
+    diving.pitch = std::atan2(250.0f, 450.0f) * 57.29578f;
+    diving.velocity = Vector3(0, -250, 450).normalized() * 150;
+    struct Case {
+        const char* what;
+        P pass;
+        TestPilot::Own own;
+        bool bombs, rockets;
+        P next;
+        int climb;  // sign of FlyVertical, 2 for any
+        bool fire, rocket, bomb;
+    };
+    const Case cases[] = {
+        {"far out, low: comes in at the run height", P::approach, south(-5000), false, false, P::approach, 1, false, false, false},
+        {"in reach, lined up: dives", P::approach, south(-1100, 520, 0, 500), false, false, P::dive, -1, false, false, false},
+        {"in reach, not lined up: keeps turning in", P::approach, south(-1100, 520, 90, 500), false, false, P::approach, 2, false, false, false},
+        {"diving in range: guns", P::dive, diving, false, false, P::dive, 2, true, false, false},
+        {"diving in range with rockets: guns and a rocket", P::dive, diving, false, true, P::dive, 2, true, true, false},
+        {"diving, nose off the tank: holds fire", P::dive, south(-450, 270, 0, 250), false, true, P::dive, 2, false, false, false},
+        {"diving too low: climbs out", P::dive, south(-300, 220, 0, 200), false, false, P::climbOut, 1, false, false, false},
+        {"with bombs in reach: a bomb run", P::approach, south(-2500), true, false, P::bombRun, 2, false, false, true},
+        {"bomb run, short of the release point", P::bombRun, south(-800), true, false, P::bombRun, 2, false, false, true},
+        {"bomb run, at the release point: drops", P::bombRun, south(-260), true, false, P::bombRun, 2, true, false, true},
+        {"bomb run, bombs gone: climbs out", P::bombRun, south(-260), false, false, P::climbOut, 2, false, false, false},
+        {"climbing out, not far enough yet", P::climbOut, south(900), false, false, P::climbOut, 2, false, false, false},
+        {"climbed out far enough: turns in again", P::climbOut, south(2000, 520, 0, 500), false, false, P::approach, 2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TestPilot::GroundPlan g = TestPilot::SteerGround(c.pass, c.own, {tank, Vector3::zero}, c.bombs, c.rockets);
+        EXPECT_EQ(g.pass, c.next);
+        if (c.climb != 2) EXPECT_EQ(g.controls.vertical > 0.05f ? 1 : g.controls.vertical < -0.05f ? -1 : 0, c.climb) << g.controls.vertical;
+        EXPECT_EQ(g.controls.fire, c.fire);
+        EXPECT_EQ(g.rocket, c.rocket);
+        EXPECT_EQ(g.bomb, c.bomb);
+    }
 }
 
 }  // namespace

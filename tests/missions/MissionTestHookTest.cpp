@@ -8,7 +8,9 @@
 #include "MissionTestSupport.h"
 #include "core/devtools/MissionTestHook.h"
 #include "engine/base/Log.h"
+#include "career/PlayerPlane.h"
 #include "engine/math/Random.h"
+#include "missions/BaseLocation.h"
 
 namespace {
 
@@ -74,6 +76,47 @@ TEST_F(MissionTestHookTest, PreparesTheChosenMissionOfTheChosenCampaign) {
     EXPECT_TRUE(MissionGenerator::locationPrefab);
 }
 
+// A new career's first mission is flown over the player's base, as the intro prepares it; a later
+// mission by a career that has finished the ones before it, over a location the base scene draws.
+TEST_F(MissionTestHookTest, TheFirstMissionIsPreparedOverTheBaseAsTheIntroDoes) {
+    for (int mission : {0, 2}) {
+        SCOPED_TRACE(mission);
+        eng::LogCapture log;
+        Player::finishedMissions = 7;
+        Choice c;
+        c.requested = true;
+        c.mission = mission;
+        ASSERT_TRUE(MissionTestHook::Prepare(c));
+        EXPECT_EQ(Player::finishedMissions, mission);
+        EXPECT_EQ(log.Contains("InitFirstMission"), mission == 0);
+        ASSERT_TRUE(MissionGenerator::locationPrefab);
+        EXPECT_EQ(MissionGenerator::locationPrefab == BaseLocation::GetBaseLocationPrefab(), mission == 0);
+        EXPECT_EQ(MissionGenerator::missionT->gameObject()->name(), "M" + std::to_string(mission));
+    }
+}
+
+// "-plane" puts the career into that plane alone; an id that names no player plane leaves the start plane.
+TEST_F(MissionTestHookTest, ThePlaneChosenIsTheOneThatFlies) {
+    struct Case {
+        const char* id;
+        const char* flies;
+    };
+    for (const Case& k : {Case{"Test_Bomber", "Test_Bomber"}, Case{"../Test_Bomber", "Af__F4F_Wildcat"},
+                          Case{"Nope", "Af__F4F_Wildcat"}}) {
+        SCOPED_TRACE(k.id);
+        eng::LogCapture log;
+        Choice c;
+        c.requested = true;
+        c.plane = k.id;
+        ASSERT_TRUE(MissionTestHook::Prepare(c));
+        std::vector<std::string> flying;
+        for (const auto& p : Player::planes)
+            if (p && p->state == 1) flying.push_back(p->templateID);
+        EXPECT_EQ(flying, std::vector<std::string>{k.flies});
+        EXPECT_EQ(log.ContainsError("is no player plane"), std::string(k.id) != k.flies);
+    }
+}
+
 TEST_F(MissionTestHookTest, AMissingCampaignOrMissionIsLoggedAndTheFirstMissionServes) {
     struct Case {
         int campaign, mission;
@@ -96,6 +139,7 @@ TEST_F(MissionTestHookTest, AMissingCampaignOrMissionIsLoggedAndTheFirstMissionS
 TEST_F(MissionTestHookTest, TheSeedMakesThePreparationRepeat) {
     Choice c;
     c.requested = c.seeded = true;
+    c.mission = 2;
     c.seed = 42;
     ASSERT_TRUE(MissionTestHook::Prepare(c));
     const int weather = MissionGenerator::weather, location = MissionGenerator::locationID;

@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "missions/MissionGenerator.h"
+#include "missions/SpawnArea.h"
 #include "world/merge/MergeMesh.h"
 #include "world/town/TownGenerator.h"
 #include "world/town/TownLoader.h"
@@ -185,6 +186,36 @@ TEST_F(TownGeneratorTest, LoaderPlacesTheTownAndAsksForItFourFramesLater) {
     RunFrames(4);
     EXPECT_TRUE(town->ready);
     EXPECT_EQ(GameObject::FindObjectOfType<TownLoader>(), nullptr);
+}
+
+// The sea wind farm stands on the location's spot for it, at sea level and turned as the spot is;
+// without such a spot it stays at the loader.
+TEST_F(TownGeneratorTest, LoaderPutsTheSeaWindFarmOnItsSpawnArea) {
+    MissionGenerator::townType = 112;
+    MissionGenerator::townParty = eParty::friend_;
+    for (bool spot : {true, false}) {
+        GameObject* area = nullptr;
+        if (spot) {
+            area = GameObject::Create("SpawnArea_seaWindFarm");
+            area->transform()->SetPosition(Vector3(1800, 0, -2500));
+            area->transform()->SetEulerAngles(Vector3(0, 30, 0));
+            area->AddComponent<SpawnArea>()->type = eSpawnArea::seaWindFarm;
+        }
+        GameObject* go = GameObject::Create("TownLoader");
+        go->transform()->SetPosition(Vector3(-400, 0, 500));
+        go->AddComponent<TownLoader>()->prefab = Block("LandTown");
+        RunFrames(1);
+        auto* farm = GameObject::FindObjectOfType<TownGenerator>();
+        ASSERT_NE(farm, nullptr) << spot;
+        EXPECT_EQ(farm->gameObject()->name().rfind("TownGenrator_SeaWindFarm", 0), 0u) << farm->gameObject()->name();
+        const Vector3 at = spot ? Vector3(1800, 0, -2500) : Vector3(-400, 20.3f, 500);
+        EXPECT_LT((farm->transform()->position() - at).magnitude(), 1e-3f) << spot;
+        EXPECT_NEAR(farm->transform()->eulerAngles().y, spot ? 30.0f : 0.0f, 1e-3f) << spot;
+        EXPECT_EQ(farm->size, Vector2(0, 0));
+        RunFrames(5);
+        Object::DestroyImmediate(farm->gameObject());
+        if (area) Object::DestroyImmediate(area);
+    }
 }
 
 TEST_F(TownGeneratorTest, NoTownWithoutATownSideOrInTheEditor) {
