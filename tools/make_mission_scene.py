@@ -330,8 +330,8 @@ def menu_scene():
 
 
 def base_scene():
-    """The base's shell: the generator prepares the campaign's current mission at start and shows its
-    briefing and reward; the fly button starts it."""
+    """The base's shell: the career profile trims the fuel to the tanks, the generator prepares the
+    campaign's current mission at start and shows its briefing and reward; the fly button starts it."""
     rewards = [text("Reward%d" % i, "", position=(-3 + 1.5 * i, -0.9, 1), size=0.045) for i in range(5)]
     briefing = dict(text("Briefing", "", position=(-3.9, 1.6, 1), size=0.04, anchor=0, alignment=0),
                     components=[{"type": "TextMesh", "text": "", "characterSize": 0.04, "fontSize": 48, "anchor": 0,
@@ -339,6 +339,7 @@ def base_scene():
                                 {"type": "MUI_setup_LineBreak", "wantedWidth": 7.8}])
     screen = shell("Base", "tBriefingTitle",
                    [{"type": "BaseMenu", "menuBriefing": "Base"},
+                    {"type": "Player"},
                     {"type": "MissionGenerator", "initOnStart": True, "text": "Briefing#TextMesh",
                      "textReward": ["Reward%d#TextMesh" % i for i in range(5)]}],
                    [briefing] + rewards + [button("FlyButton", "tFly", (0, -2.1, 1), [load_scene("mission")])],
