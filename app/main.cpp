@@ -8,13 +8,17 @@
 #include "app/ProgramOptions.h"
 #include "career/Player.h"
 #include "core/config/GameConfig.h"
+#include "core/devtools/MissionTestHook.h"
 #include "core/devtools/TestPilot.h"
+#include "core/platform/QualityLevels.h"
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "engine/device/Display.h"
+#include "engine/device/ScreenSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
@@ -29,6 +33,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/MenuScriptCommands.h"
 
 namespace {
 const char* kStartScene = "start";
@@ -93,6 +98,8 @@ int main(int argc, char** argv) {
 
     eng::Device::SetCommandLine(argc, argv);
     eng::Random::SeedFromClock();
+    // "-seed N" seeds every run, one started from the menu too, so that it repeats itself.
+    if (const MissionTestHook::Choice c = MissionTestHook::ReadCommandLine(args); c.seeded) eng::Random::InitState(c.seed);
     if (!opts->resources.empty()) eng::Resources::SetRoot(opts->resources);
     if (auto log = eng::DataFolder::FullPath("zelvanith.log")) eng::Log::SetFile(*log);
     eng::Log::Info(RunHeader(args));
@@ -121,6 +128,10 @@ int main(int argc, char** argv) {
         eng::InputSystem::Shutdown();
         return 1;
     }
+    // The size and quality the settings window stored, where the display can show them.
+    if (eng::RenderSystem::mode() == eng::RenderMode::Window)
+        eng::ScreenSettings::ApplyAtStart(eng::PlainStore::Instance(), eng::Display::Instance());
+    QualityLevels::ApplyStored();
     eng::Screen::SetSize(eng::RenderSystem::screenWidth(), eng::RenderSystem::screenHeight());
     eng::Screen::SetDpi(eng::RenderSystem::dpi());
     HookScriptsToRendering();
@@ -138,6 +149,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::ScriptRunner> runner;
     if (!opts->script.empty()) {
         TestPilot::AddScriptCommand();
+        MenuScriptCommands::Add();
         runner = std::make_unique<eng::ScriptRunner>();
         if (!runner->LoadFile(opts->script)) return 2;
     }

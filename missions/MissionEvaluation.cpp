@@ -383,7 +383,8 @@ void Mission::GameOver(bool planeCrashedGroundOrHull) {
                            !(Platform::google_ChromeOS() && !Platform::ChromeOS_keyboard_folded()) &&
                            !ControllerInput::HaveUIInputFromJoystick();
     const bool tip = planeCrashedGroundOrHull && Random::Range(0, 3) > 0 && touchOnly;
-    if (tip) HintText::changeOnEnable = false;
+    if (tip && m->failHintText)
+        if (HintText* hint = m->failHintText->GetComponent<HintText>()) hint->changeOnEnable = false;
     Click(m->failButton);
     if (tip && m->failHintText) {
         m->failHintText->SetText(Trl::Get("tSteeringTipSensitivity"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the flight scene of every mission (resources/scenes/mission.json) and its materials, and
-the scenes that lead to it: the shells of the cloud-save screen, the main menu and the base, and the
-intro (resources/scenes/CloudSave.json, menu.json, base.json, Intro.json).
+the scenes that lead to it: the base's shell and the intro (resources/scenes/base.json, Intro.json).
+The menus are tools/make_menu_scenes.py's.
 
 The scene holds what a prepared mission needs around it; the mission itself (location, the player's
 planes, the squadrons) is placed by `Mission` at run time. In it:
@@ -12,7 +12,8 @@ planes, the squadrons) is placed by `Mission` at run time. In it:
   style (without its screen pass), the quality switch, the shader probe, the forest light and the
   cube map;
 - `Mission` with its objective list and the three end windows (failure, success, question), each
-  opened by "Click" on its button, the hide-interface window and the return-to-area banner arrows;
+  opened by "Click" on its button, the hide-interface window, the return-to-area banner arrows and
+  the settings window (tools/make_menu_scenes.py), which the menu button opens;
 - the player's steering with the flight camera and the HUD (tools/make_flight_scene.py), the radar
   networks of both sides and the missile warning (tools/make_units.py);
 - the UI camera's objects: the tap dispatcher, the fade, the interface sounds and the message box
@@ -28,7 +29,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_flight_scene import HUD_LAYER, hud, hud_fields, write  # noqa: E402
-from make_ui_scene import collider, message_box, quad, text  # noqa: E402
+from make_ui_scene import button, call, collider, label, load_scene, message_box, quad, show_hide, text  # noqa: E402
+from make_menu_scenes import settings_window  # noqa: E402
 from make_units import sandbox_networks  # noqa: E402
 
 MUI_LAYER = HUD_LAYER
@@ -64,37 +66,6 @@ def ui(node):
     return node
 
 
-def label(name, key, position, size=0.045, anchor=4, alignment=1, color="#FFFFFFFF"):
-    """A text whose key is translated at start."""
-    t = text(name, key, position=position, size=size, anchor=anchor, alignment=alignment, color=color)
-    t["components"].append({"type": "Translate"})
-    return t
-
-
-def button(name, key, position, actions):
-    """A push button: panel, collider, press effect and a translated label. The press effect shrinks
-    it evenly: an uneven shrink gives the button a kinematic body, whose collider stops answering the
-    tap's ray after the first physics steps."""
-    return {"name": name, "layer": MUI_LAYER, "position": list(position),
-            "components": [collider(2.4, 0.8),
-                           {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.95, 0.95, 0.95]},
-                           # Also brings up the controller service, so a gamepad drives the screen.
-                           {"type": "ControllerSelectable"}] + actions,
-            "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1)), label("Label", key, (0, 0, -0.05))]}
-
-
-def call(obj, function):
-    return {"type": "MUI_click_CallFunction", "objectToCall": obj, "functionToCall": function}
-
-
-def show_hide(show=(), hide=()):
-    return {"type": "MUI_click_ShowHideObjects", "objectToShow": list(show), "objectToHide": list(hide)}
-
-
-def load_scene(name):
-    return {"type": "MUI_click_LoadScene_Fade", "sceneName": name, "fadeTime": 1}
-
-
 def window(name, title, height, children, first):
     """A hidden window in front of the HUD; a gamepad starts on `first`."""
     return {"name": name, "active": False, "position": [0, 0.3, -2],
@@ -110,7 +81,8 @@ def fail_window():
         dict(text("Hint", "", position=(0, -0.2, -0.02), size=0.04, color="#E8B23AFF"),
              components=[{"type": "TextMesh", "text": "", "characterSize": 0.04, "fontSize": 48, "anchor": 4,
                           "alignment": 1, "color": "#E8B23AFF"},
-                         {"type": "MUI_setup_LineBreak", "wantedWidth": 7}]),
+                         {"type": "MUI_setup_LineBreak", "wantedWidth": 7},
+                         {"type": "HintText", "changeOnEnable": True}]),
         button("BackButton", "tBackToBase", (0, -1.3, -0.05), [load_scene("base")]),
     ], path + "/BackButton")
 
@@ -211,7 +183,25 @@ def mission_ui():
         opener("QuestionButton", "QuestionWindow"),
         fail_window(), success_window(), question_window(),
         hidden_ui_window(),
+        flight_settings(),
     ]})
+
+
+def flight_settings():
+    """The settings window in flight: the game pauses and the HUD hides while it shows. The menu
+    button ("Menu": Escape or the pad's start button) opens it; Close or the back key shuts it."""
+    w = settings_window(UI + "/", close_show=["IngameUI"], skip_tutorial=MISSION)
+    w["components"].append({"type": "PauseWhenActive"})
+    return w
+
+
+def open_settings_on_menu(hud_node):
+    """Gives each layout's menu button the action that opens the settings window."""
+    for group in hud_node["children"]:
+        for b in group.get("children", []):
+            if b["name"] == "menuButton":
+                b["components"] = [show_hide(show=[UI + "/SettingsWindow"], hide=["IngameUI"])]
+    return hud_node
 
 
 def mission_fields():
@@ -303,7 +293,7 @@ def scene():
                            # The style pass keeps its style only: drawn through it, the whole screen went
                            # black a minute into a flight.
                            {"type": "ColorSetup"}],
-            "children": [flight_camera(), hud(), mission_ui()]}
+            "children": [flight_camera(), open_settings_on_menu(hud()), mission_ui()]}
     box = ui(message_box())
     box["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "MissionTestHook", "components": [{"type": "MissionTestHook"}]}] + world() +
@@ -318,15 +308,6 @@ def shell(name, title, components, children, first):
                 {"type": "ControllerSelectionWindow", "defaultFirstSelected": first}],
             "children": [quad("Window", "Window", position=(0, 0, 2), scale=(9, 6, 1)),
                          label("Title", title, (0, 2.3, 1), size=0.08)] + children}
-
-
-def menu_scene():
-    """The main menu's shell: its start button opens nation 0's career and goes on to the intro (or,
-    after the first finished mission, the base)."""
-    screen = shell("Menu", "tMenuTitle", [{"type": "MainMenu", "mainScreen": "Menu", "buttonStart": "StartButton"}],
-                   [button("StartButton", "tStartGame", (0, -1.2, 1), [call("Menu", "OnStartGame")])],
-                   "StartButton")
-    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 
 def base_scene():
@@ -345,18 +326,6 @@ def base_scene():
                    [briefing] + rewards + [button("FlyButton", "tFly", (0, -2.1, 1), [load_scene("mission")])],
                    "FlyButton")
     return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_inbase"}]}
-
-
-def cloud_scene():
-    """The cloud-save scene's shell until the account screens exist: it says so and goes on to the main
-    menu without an account."""
-    screen = shell("CloudSave", "tCloudSaveTitle", [],
-                   [label("Info", "tCloudSaveNotAvailable", (0, 0.4, 1), size=0.045),
-                    button("PlayButton", "tCloudSavePlayWithoutAccount", (0, -1.4, 1), [load_scene("menu")])],
-                   "PlayButton")
-    screen["children"][-1]["children"][0]["scale"] = [4.4, 0.8, 1]
-    screen["children"][-1]["components"][0]["size"] = [4.4, 0.8, 0.1]
-    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 
 def intro_scene():
@@ -381,10 +350,8 @@ def main():
     for name, (shader, props) in MATERIALS.items():
         write("MISSION/Materials/%s.mat" % name, {"shader": shader, "properties": props})
     write("scenes/mission.json", scene())
-    write("scenes/menu.json", menu_scene())
     write("scenes/base.json", base_scene())
     write("scenes/Intro.json", intro_scene())
-    write("scenes/CloudSave.json", cloud_scene())
 
 
 if __name__ == "__main__":

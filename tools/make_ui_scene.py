@@ -80,6 +80,37 @@ def collider(w, h):
     return {"type": "BoxCollider", "size": [w, h, 0.1]}
 
 
+def label(name, key, position, size=0.045, anchor=4, alignment=1, color="#FFFFFFFF"):
+    """A text whose key is translated at start."""
+    t = text(name, key, position=position, size=size, anchor=anchor, alignment=alignment, color=color)
+    t["components"].append({"type": "Translate"})
+    return t
+
+
+def button(name, key, position, actions, width=2.4, material="Button"):
+    """A push button: panel, collider, press effect and a translated label. The press effect shrinks
+    it evenly: an uneven shrink gives the button a kinematic body, whose collider stops answering the
+    tap's ray after the first physics steps."""
+    return {"name": name, "layer": MUI_LAYER, "position": list(position),
+            "components": [collider(width, 0.8),
+                           {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.95, 0.95, 0.95]},
+                           # Also brings up the controller service, so a gamepad drives the screen.
+                           {"type": "ControllerSelectable"}] + actions,
+            "children": [quad("Bkg", material, scale=(width, 0.8, 1)), label("Label", key, (0, 0, -0.05))]}
+
+
+def call(obj, function):
+    return {"type": "MUI_click_CallFunction", "objectToCall": obj, "functionToCall": function}
+
+
+def show_hide(show=(), hide=()):
+    return {"type": "MUI_click_ShowHideObjects", "objectToShow": list(show), "objectToHide": list(hide)}
+
+
+def load_scene(name):
+    return {"type": "MUI_click_LoadScene_Fade", "sceneName": name, "fadeTime": 1}
+
+
 def templates():
     for name, (shader, colour) in MATERIALS.items():
         write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})

@@ -345,10 +345,12 @@ int Tips(Mission* m, int n, bool crashed) {
     int tips = 0;
     for (int i = 0; i < n; ++i) {
         m->failHintText->SetText("");
-        HintText::changeOnEnable = true;
+        HintText* hint = m->failHintText->GetComponent<HintText>();
+        if (!hint) hint = m->failHintText->gameObject()->AddComponent<HintText>();
+        hint->changeOnEnable = true;
         Mission::GameOver(crashed);
         const bool tip = m->failHintText->text() == "Tip";
-        EXPECT_EQ(HintText::changeOnEnable, !tip);
+        EXPECT_EQ(hint->changeOnEnable, !tip);
         tips += tip ? 1 : 0;
     }
     return tips;

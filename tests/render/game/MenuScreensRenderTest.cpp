@@ -1,0 +1,115 @@
+// The main menu's screens drawn offscreen from the menu scene: the main screen, the mode, nation,
+// language and credits screens and the settings window, each compared with its committed reference;
+// the panel and the start button keep their colours where the scene places them.
+#include "render/RenderFixture.h"
+
+#include "career/Player.h"
+#include "core/config/MUI_data.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/MainMenu.h"
+#include "menus/SelectNationMenu.h"
+#include "support/TempDataFolder.h"
+#include "ui/Fade.h"
+
+using namespace eng;
+
+namespace {
+
+class MenuScreensRenderTest : public RenderTest {
+protected:
+    static constexpr int kW = 640, kH = 360;
+    void SetUp() override {
+        RenderTest::SetUp();
+        data_ = std::make_unique<zeltest::TempDataFolder>();
+        RenderSystem::SetScreenSize(kW, kH);
+        SceneManager::LoadScene("menu");
+        for (int i = 0; i < 4 || Fade::GetVal() > 0; ++i) {
+            Engine::RunFrame();
+            ASSERT_LT(i, 400);
+        }
+        Engine::RunFrame();
+        menu = MainMenu::instance.get();
+        ASSERT_TRUE(menu);
+    }
+    void TearDown() override {
+        RenderSystem::SetScreenSize(kSize, kSize);
+        Player::nation = eNation::num;
+        RenderTest::TearDown();
+        data_.reset();
+    }
+    static Color At(const Texture2D& shot, float x, float y) {
+        const float ppu = kH / 10.0f;
+        return shot.GetPixel(static_cast<int>(kW / 2 + x * ppu), static_cast<int>(kH / 2 + y * ppu));
+    }
+    static Color Html(const char* s) {
+        Color c;
+        EXPECT_TRUE(Color::TryParseHtmlString(s, c));
+        return c;
+    }
+    /// Shows one screen of the menu tree in place of the main screen.
+    void Show(const char* screen) {
+        menu->mainScreen->SetActive(false);
+        menu->mainScreen->transform()->parent()->Find(screen)->gameObject()->SetActive(true);
+        for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    }
+    std::shared_ptr<Texture2D> Shot() {
+        auto shot = RenderSystem::CaptureScreen();
+        EXPECT_TRUE(shot && shot->width() == kW);
+        return shot;
+    }
+    MainMenu* menu = nullptr;
+
+private:
+    std::unique_ptr<zeltest::TempDataFolder> data_;
+};
+
+TEST_F(MenuScreensRenderTest, TheMainScreenShowsItsPanelStartButtonAndTitle) {
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(At(*shot, 3.0f, 0.0f), Html("#22344A")));  // the panel beside the buttons
+    EXPECT_TRUE(Near(At(*shot, 1.8f, 2.3f), Html("#D9822B")));  // the start button's edge
+    ExpectMatchesReference(*shot, "menu_main");
+}
+
+TEST_F(MenuScreensRenderTest, TheModeScreen) {
+    menu->OnStartGame();
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_mode");
+}
+
+TEST_F(MenuScreensRenderTest, TheNationScreenWithTheFirstNationChosen) {
+    menu->OnStartGameMode(1);
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    EXPECT_EQ(Player::nation, eNation::us);
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_nation");
+}
+
+TEST_F(MenuScreensRenderTest, TheLanguageGrid) {
+    Show("LanguageScreen");
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_languages");
+}
+
+TEST_F(MenuScreensRenderTest, TheCredits) {
+    Show("CreditsScreen");
+    menu->UpdateCreditsText();
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_credits");
+}
+
+TEST_F(MenuScreensRenderTest, TheSettingsWindow) {
+    Show("SettingsWindow");
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_settings");
+}
+
+}  // namespace
