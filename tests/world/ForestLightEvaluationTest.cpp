@@ -98,8 +98,9 @@ TEST_F(ForestLightEvaluationTest, NoSunNoCameraAndTheEditorCamera) {
 
     GameObject* editor = GameObject::Create("editor camera");
     editor->AddComponent<EditorCamera>();
-    editor->transform()->SetEulerAngles({0, 90, 0});
     PlaneCamera::t = Handle<Transform>(camera->transform());
+    RunFrames(1);  // the editor camera's start sets its own view
+    editor->transform()->SetEulerAngles({0, 90, 0});
     RunFrames(1);
     EXPECT_NEAR(Shader::GetGlobalVector("_CameraRight").z, -1, 1e-5f) << "the editor's camera wins";
 }
