@@ -13,6 +13,7 @@
 #include "core/platform/QualityLevels.h"
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
+#include "core/startup/StartupNotices.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     eo.fixedFrameLength = opts->headless ? 1.0f / static_cast<float>(opts->frameRate) : 0.0f;
     eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
+    // A damaged career store is kept aside and a new one started; the first screen tells the player.
+    StartupNotices::ReportDamagedStores();
     // A headless run's sound follows its fixed frames (radio calls end in game time), cast jobs
     // finish within the frame that polls them and sounds load at once: a seeded run repeats itself.
     if (opts->headless) {

@@ -159,6 +159,9 @@ def templates():
         "components": [collider(2.4, 0.8), {"type": "MUI_click_Effect", "SoundNumDown": 0}],
         "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1))]})
 
+    # The message box for a screen that has none of its own (the start-up notices bring it in).
+    write("MUI/MessageBox.json", message_box())
+
     # A list row background; the screen adds its label and controls.
     write("MUI/ListRow.json", {"name": "Row", "children": [quad("Bkg", "Row", scale=(6.4, 0.9, 1))]})
 

@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
 #include "engine/io/DataFolder.h"
@@ -32,7 +34,46 @@ uint32_t GetU32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+struct DamageState {
+    std::mutex mutex;
+    KeyValueStore::DamageListener listener;
+    std::vector<StoreDamage> unheard;
+};
+
+DamageState& Damage() {
+    static DamageState* d = new DamageState();
+    return *d;
+}
+
+[[maybe_unused]] const bool kDamageTestReset = TestReset::Register(0, [] {
+    std::lock_guard lock(Damage().mutex);
+    Damage().listener = nullptr;
+    Damage().unheard.clear();
+});
+
 }  // namespace
+
+void KeyValueStore::SetDamageListener(DamageListener listener) {
+    std::vector<StoreDamage> earlier;
+    {
+        std::lock_guard lock(Damage().mutex);
+        Damage().listener = listener;
+        if (listener) earlier.swap(Damage().unheard);
+    }
+    for (const StoreDamage& d : earlier) listener(d);
+}
+
+void KeyValueStore::ReportDamage(const std::string& why, const std::optional<std::string>& asideName) const {
+    StoreDamage d{fileName_, sealed(), why, ""};
+    if (asideName) d.keptAs = DataFolder::FullPath(*asideName).value_or(*asideName);
+    DamageListener listener;
+    {
+        std::lock_guard lock(Damage().mutex);
+        listener = Damage().listener;
+        if (!listener) Damage().unheard.push_back(d);
+    }
+    if (listener) listener(d);
+}
 
 KeyValueStore::KeyValueStore(std::string fileName, std::string keyFileName)
     : fileName_(std::move(fileName)), keyFileName_(std::move(keyFileName)) {
@@ -58,6 +99,7 @@ void KeyValueStore::MoveFilesAside(const std::string& why) {
     if (DataFolder::Exists(fileName_ + "-shm")) DataFolder::Delete(fileName_ + "-shm");
     Log::Error(Label() + ": the store file could not be opened (" + why + "); it was kept as " +
                aside.value_or("(could not be moved)") + " and a new store was started");
+    ReportDamage(why, aside);
 }
 
 bool KeyValueStore::LoadKey() {
@@ -94,6 +136,10 @@ bool KeyValueStore::OpenFile() {
     bool existed = DataFolder::Exists(fileName_);
     auto path = DataFolder::FullPath(fileName_);
     if (!path) return false;
+    // SQLite takes an empty file for a new store, but every store this game made holds at least its
+    // header: a file emptied from outside has lost everything it held.
+    std::error_code ec;
+    if (existed && std::filesystem::file_size(*path, ec) == 0 && !ec) MoveFilesAside("the file is empty");
     int code = SQLITE_OK;
     std::string why;
     if (TryOpen(*path, code, why)) {
@@ -201,6 +247,7 @@ void KeyValueStore::KeepUnopenedAside() {
         sqlite3_step(del.s);
     }
     Log::Error(Label() + ": the store as found, with the values that did not open, was kept as " + aside);
+    ReportDamage(std::to_string(keys.size()) + " values did not open", aside);
 }
 
 std::optional<std::vector<unsigned char>> KeyValueStore::Seal(const std::string& key, const Value& v) const {

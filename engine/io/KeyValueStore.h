@@ -3,6 +3,7 @@
 // so a crash loses at most what was set since the last flush. A sealed store encrypts every value
 // with AES-256-GCM under a random per-install key kept in a file only the user can read.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,8 +17,23 @@ struct sqlite3;
 
 namespace eng {
 
+/// A store file found damaged and replaced by a fresh one (or values in it that did not open).
+struct StoreDamage {
+    std::string fileName;
+    bool sealed = false;
+    /// What was wrong, as the log says it.
+    std::string why;
+    /// The full path the damaged copy was kept under; empty when it could not be kept.
+    std::string keptAs;
+};
+
 class KeyValueStore {
 public:
+    /// Called for every damage a store finds when it opens; damage found before a listener was set is
+    /// handed to it at once. The listener must not open a store.
+    using DamageListener = std::function<void(const StoreDamage&)>;
+    static void SetDamageListener(DamageListener listener);
+
     /// Opens (or creates) the store file `fileName` in the data folder. With `keyFileName` set the
     /// store is sealed with the key in that file (created on first use, mode 0600). A file SQLite
     /// cannot open is moved aside, logged and replaced by a fresh store. Never fails: when even a
@@ -59,6 +75,7 @@ private:
     void CloseDb();
     void MoveFilesAside(const std::string& why);
     void KeepUnopenedAside();
+    void ReportDamage(const std::string& why, const std::optional<std::string>& asideName) const;
     std::optional<std::vector<unsigned char>> Seal(const std::string& key, const Value& v) const;
     std::optional<Value> Unseal(const std::string& key, const unsigned char* data, size_t size) const;
     std::string Label() const;

@@ -326,6 +326,71 @@ TEST_F(SealedStoreTest, ValuesSealedUnderAnotherKeyAreKeptAsideBeforeAnyWrite) {
     EXPECT_EQ(AsideFiles(folder.path(), "secure.db").size(), 1u);
 }
 
+TEST_F(SealedStoreTest, EveryDamageThatLosesTheStoreIsLoggedAndHandedToTheListenerWithTheCopy) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::string& db, const std::string& key);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"key deleted", [](const std::string&, const std::string& key) { std::filesystem::remove(key); },
+         "key file secure.key is missing"},
+        {"cut to 5000 bytes", [](const std::string& db, const std::string&) { std::filesystem::resize_file(db, 5000); },
+         "kept as secure.db.unreadable-"},
+        {"emptied", [](const std::string& db, const std::string&) { std::filesystem::resize_file(db, 0); },
+         "the file is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zeltest::TempDataFolder own;
+        {
+            KeyValueStore store("secure.db", "secure.key");
+            // Enough values that the file spans several pages, so a cut loses some.
+            for (int i = 0; i < 300; ++i) store.SetString("k" + std::to_string(i), std::string(40, 'v'));
+            ASSERT_TRUE(store.Flush());
+        }
+        // Closed: the values are in the store file itself.
+        std::filesystem::remove(own.File("secure.db-wal"));
+        ASSERT_GT(std::filesystem::file_size(own.File("secure.db")), 5000u);
+        c.damage(own.File("secure.db"), own.File("secure.key"));
+        std::vector<eng::StoreDamage> heard;
+        KeyValueStore::SetDamageListener([&](const eng::StoreDamage& d) { heard.push_back(d); });
+        eng::LogCapture cap;
+        {
+            KeyValueStore store("secure.db", "secure.key");
+            EXPECT_TRUE(cap.ContainsError(c.logged));
+            EXPECT_TRUE(store.persistent());
+            EXPECT_FALSE(store.HasKey("k1"));
+            store.SetInt("fresh", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard[0].sealed);
+        EXPECT_EQ(heard[0].fileName, "secure.db");
+        EXPECT_TRUE(std::filesystem::exists(heard[0].keptAs)) << heard[0].keptAs;
+        EXPECT_EQ(AsideFiles(own.path(), "secure.db").size(), 1u);
+        // The fresh store opens again without a word.
+        heard.clear();
+        EXPECT_EQ(KeyValueStore("secure.db", "secure.key").GetInt("fresh"), 1);
+        EXPECT_TRUE(heard.empty());
+        KeyValueStore::SetDamageListener(nullptr);
+    }
+}
+
+TEST(StoreDamageListenerTest, DamageFoundBeforeAListenerIsHandedToItWhenItComes) {
+    zeltest::TempDataFolder folder;
+    { std::ofstream(folder.File("prefs.db"), std::ios::binary) << std::string(); }
+    eng::LogCapture cap;
+    { KeyValueStore store("prefs.db"); }
+    EXPECT_TRUE(cap.ContainsError("the file is empty"));
+    std::vector<eng::StoreDamage> heard;
+    KeyValueStore::SetDamageListener([&](const eng::StoreDamage& d) { heard.push_back(d); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].sealed);
+    EXPECT_EQ(heard[0].why, "the file is empty");
+    KeyValueStore::SetDamageListener(nullptr);
+}
+
 TEST(BusyStoreTest, AStoreHeldByAnotherConnectionIsLeftAsItIs) {
     zeltest::TempDataFolder folder;
     // Exclusive locking in WAL mode, and an exclusive transaction over a rollback journal.
