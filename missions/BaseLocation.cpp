@@ -36,7 +36,11 @@ std::shared_ptr<Template> Entry(const std::vector<std::shared_ptr<Template>> Bas
     }
     if (!BaseLocation::instance) {
         if (GameObject* g = Template::Instantiate(BaseLocation::kResource)) {
-            if (!g->GetComponent<BaseLocation>()) Log::Error(std::string(BaseLocation::kResource) + " has no BaseLocation");
+            if (!g->GetComponent<BaseLocation>()) {
+                std::string message = BaseLocation::kResource;
+                message += " has no BaseLocation";
+                Log::Error(message);
+            }
         }
     }
     BaseLocation* b = BaseLocation::instance.get();

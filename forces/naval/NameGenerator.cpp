@@ -98,7 +98,9 @@ void NameGenerator::Init() {
     initialized = true;
     const auto text = eng::Resources::LoadText(kResource);
     if (!text) {
-        eng::Log::Info(std::string("Error cant load file :") + kResource);
+        std::string message = "Error cant load file :";
+        message += kResource;
+        eng::Log::Info(message);
         return;
     }
     SetNamesFromText(*text);

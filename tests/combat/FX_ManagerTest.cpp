@@ -36,8 +36,8 @@ TEST_F(FX_ManagerTest, EveryEffectTypeHasItsTemplateAndTheHullTextsExist) {
             EXPECT_FALSE(e->particle.empty());
             for (auto& ps : e->particle) EXPECT_TRUE(ps);
         }
-        if (t >= 20 && t <= 25) EXPECT_GE(e->lifeTime, 60) << "smoke lasts";
-        if (t == 25) EXPECT_NE(dynamic_cast<FireSmokeFX*>(e), nullptr);
+        if (t >= 20 && t <= 25) { EXPECT_GE(e->lifeTime, 60) << "smoke lasts"; }
+        if (t == 25) { EXPECT_NE(dynamic_cast<FireSmokeFX*>(e), nullptr); }
         if (t == 46) {
             auto* f = dynamic_cast<FlareDefenseFX*>(e);
             ASSERT_NE(f, nullptr);
@@ -56,7 +56,9 @@ TEST_F(FX_ManagerTest, EveryEffectTypeHasItsTemplateAndTheHullTextsExist) {
     EXPECT_TRUE(src->clip);
 
     std::set<std::string> keys;
-    std::ifstream in(std::string(ZEL_RESOURCE_DIR) + "/Localization/locEN.txt");
+    std::string path = ZEL_RESOURCE_DIR;
+    path += "/Localization/locEN.txt";
+    std::ifstream in(path);
     for (std::string line; std::getline(in, line);)
         if (auto eq = line.find('='); !line.empty() && line[0] == 't' && eq != std::string::npos) keys.insert(line.substr(0, eq));
     EXPECT_TRUE(keys.count("tHull"));

@@ -186,9 +186,9 @@ TEST_F(MissileTest, EveryNamedModelHasATemplateOfItsOwnNumberAndGunsNeverRoundTo
         ASSERT_NE(t, nullptr) << eMissileModelName(m);
         EXPECT_EQ(t->model, m) << eMissileModelName(m);
         EXPECT_NE(t->type, eMissileType::none) << eMissileModelName(m);
-        if (t->type == eMissileType::bullet) EXPECT_GE(std::nearbyint(t->damage), 1) << eMissileModelName(m);
-        if (Missile::IsRocket(t->type)) EXPECT_TRUE(t->smokeSlot) << eMissileModelName(m);
-        if (t->type != eMissileType::explode) EXPECT_TRUE(t->dummy) << eMissileModelName(m);
+        if (t->type == eMissileType::bullet) { EXPECT_GE(std::nearbyint(t->damage), 1) << eMissileModelName(m); }
+        if (Missile::IsRocket(t->type)) { EXPECT_TRUE(t->smokeSlot) << eMissileModelName(m); }
+        if (t->type != eMissileType::explode) { EXPECT_TRUE(t->dummy) << eMissileModelName(m); }
     }
     EXPECT_TRUE(Missile::IsBombGliding(eMissileModel::bomb_gliding_AGM154_JSOW));
     EXPECT_TRUE(Missile::IsRocketGuidedVehicle(eMissileModel::rocket_guided_ground_AGM_65_Maverick));

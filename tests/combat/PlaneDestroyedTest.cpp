@@ -91,7 +91,7 @@ TEST_F(PlaneDestroyedTest, AWreckExplodesOnTouchingTheGroundButNotOtherWrecks) {
     EXPECT_EQ(Shown(eFX::planeGroundExplosion), 1) << "above 15: its ground explosion";
     EXPECT_EQ(Shown(eFX::waterBigExplosion), 0);
     for (FX_Effect* e : GameObject::FindObjectsOfType<FX_Effect>())
-        if (!e->Hidden()) EXPECT_LT(e->transform()->position().y, 50) << "the wreck it passed did not set it off";
+        if (!e->Hidden()) { EXPECT_LT(e->transform()->position().y, 50) << "the wreck it passed did not set it off"; }
 }
 
 TEST_F(PlaneDestroyedTest, ContactAndHeightInOneFrameExplodeOnce) {

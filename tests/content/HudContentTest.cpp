@@ -61,7 +61,7 @@ TEST_F(HudContent, EveryHudMaterialHasItsShaderAndTexture) {
         ASSERT_NE(m, nullptr) << rel;
         EXPECT_NE(m->shader(), nullptr) << rel;
         for (const char* tex : {"_MainTex", "_MaskTex"})
-            if (m->HasProperty(tex)) EXPECT_NE(m->GetTexture(tex), nullptr) << rel << " " << tex;
+            if (m->HasProperty(tex)) { EXPECT_NE(m->GetTexture(tex), nullptr) << rel << " " << tex; }
         ++count;
     }
     EXPECT_GE(count, 10);

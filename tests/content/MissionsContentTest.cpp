@@ -87,11 +87,12 @@ TEST_F(MissionsContent, EveryCampaignVerifiesAndEachMissionFindsALocation) {
                 structures += e >= 102 && e <= 113;
             }
             EXPECT_LE(structures, 1);
-            if (mt->activateCampaign >= 0) EXPECT_NE(Campaigns::GetCampaignTemplate(mt->activateCampaign), nullptr);
+            if (mt->activateCampaign >= 0) { EXPECT_NE(Campaigns::GetCampaignTemplate(mt->activateCampaign), nullptr); }
             MissionGenerator::missionT = Handle<MissionTemplate>(mt);
             MissionGenerator::GenerateSquadrons();
-            if (!MissionGenerator::IsOurBaseMission())
+            if (!MissionGenerator::IsOurBaseMission()) {
                 EXPECT_FALSE(MissionGenerator::FillCurrentMissionLocationsIDs().empty());
+            }
         }
     }
 }
@@ -139,7 +140,7 @@ TEST_F(MissionsContent, LocationsOfferTheSpawnAreasOfTheirFeatures) {
         EXPECT_EQ(kinds[eSpawnArea::seaWindFarm] > 0, l->seaFarm);
         // Only a town loader places a town or the sea wind farm.
         EXPECT_EQ(loaders > 0, l->town || l->seaFarm);
-        if (l->bridge) EXPECT_TRUE(l->road);
+        if (l->bridge) { EXPECT_TRUE(l->road); }
         Object::DestroyImmediate(g);
     }
 }

@@ -147,7 +147,7 @@ TEST_F(PlaneBodyTest, CrashRayDecidesWhatAnAircraftOfThePlayersSideRunsInto) {
         RunFrames(1);
         Time::SetTimeScale(1);
         // A hull taking "Hit" may go its own way; the body's crash is what the other cases check.
-        if (!k.hitMessage) EXPECT_EQ(!go, k.crashes);
+        if (!k.hitMessage) { EXPECT_EQ(!go, k.crashes); }
         EXPECT_EQ(rec && !rec->got.empty() && rec->got[0] == std::make_pair(std::string("Hit"), 100000.0f), k.hitMessage);
         EXPECT_EQ(steering->planeCrashedGroundOrHull, k.crashFlag);
         if (go) Object::DestroyImmediate(go.get());

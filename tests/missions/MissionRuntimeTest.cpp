@@ -174,7 +174,7 @@ TEST_F(MissionRuntimeTest, BridgeParty) {
         Bridge::isObjective = true;
         mission->SetBridgeParty();
         EXPECT_EQ(Bridge::party, c.party);
-        if (!c.bridgeTasks.empty()) EXPECT_EQ(Bridge::isObjective, c.objective);
+        if (!c.bridgeTasks.empty()) { EXPECT_EQ(Bridge::isObjective, c.objective); }
     }
 }
 

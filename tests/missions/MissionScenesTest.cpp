@@ -94,7 +94,7 @@ struct Walker {
 
 TEST(MissionScenes, ComponentEntriesNameRealFieldsAndButtonsReachTheirHandlers) {
     for (const std::string& name : kScenes) {
-        Walker w{name};
+        Walker w{name, {}, {}};
         const json scene = LoadScene(name);
         for (const auto& o : scene["objects"]) w.Node(o, o);
         for (const auto& p : w.problems) ADD_FAILURE() << p;
@@ -108,7 +108,7 @@ TEST(MissionScenes, EveryKeyTheScenesAndTheMissionAskForHasAnEnglishText) {
                                   "tMissionQuestion_customMode", "tMissionQuestion_basicMode", "tFailReason_PlaneDestroyed",
                                   "tSteeringTipSensitivity",     "tReturntoMissionArea"};
     for (const std::string& name : kScenes) {
-        Walker w{name};
+        Walker w{name, {}, {}};
         const json scene = LoadScene(name);
         for (const auto& o : scene["objects"]) w.Node(o, o);
         EXPECT_FALSE(w.keys.empty()) << name;

@@ -38,7 +38,7 @@ TEST_F(NameGeneratorTest, EdgeCasesOfTheText) {
         NameGenerator::SetNamesFromText(c.text);
         EXPECT_EQ(NameGenerator::names.size(), c.lists);
         EXPECT_EQ(NameGenerator::data.size(), c.patterns);
-        if (!NameGenerator::names.empty()) EXPECT_EQ(NameGenerator::names[0].names, c.first);
+        if (!NameGenerator::names.empty()) { EXPECT_EQ(NameGenerator::names[0].names, c.first); }
     }
 }
 

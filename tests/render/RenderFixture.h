@@ -76,7 +76,10 @@ protected:
     /// Compares a capture with tests/render/ref/<name>.png: every channel within `tolerance` on all
     /// but 0.5% of the pixels (software rasterisers differ on edges). ZEL_UPDATE_REFS=1 rewrites it.
     static void ExpectMatchesReference(const eng::Texture2D& shot, const std::string& name, float tolerance = 0.06f) {
-        const std::string path = std::string(ZEL_SOURCE_DIR) + "/tests/render/ref/" + name + ".png";
+        std::string path = ZEL_SOURCE_DIR;
+        path += "/tests/render/ref/";
+        path += name;
+        path += ".png";
         if (const char* u = std::getenv("ZEL_UPDATE_REFS"); u && std::string(u) == "1") {
             auto png = shot.EncodeToPNG();
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),

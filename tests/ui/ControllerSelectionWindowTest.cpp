@@ -95,7 +95,7 @@ TEST_F(ControllerSelectionWindowTest, TheNearestWindowHasTheFocusAndOneClickGoes
 TEST_F(ControllerSelectionWindowTest, TheControlTest) {
     NavWindow* w = MakeWindow("Win", 0);
     GameObject* plain = Panel("Plain", {0, 0, 0}, 1, 1, w->transform());  // no kit control on it
-    GameObject* ok = Control(w, "Ok", {1, 0, 0});
+    Control(w, "Ok", {1, 0, 0});
     GameObject* hiddenRenderer = Control(w, "HiddenRenderer", {2, 0, 0});
     Quad(hiddenRenderer, 1, 1)->SetEnabled(false);
     GameObject* stays = Control(w, "Stays", {3, 0, 0});

@@ -83,7 +83,7 @@ TEST_F(RoadVehicleTest, RoadEndsReverseWithRepeatAndStopWithout) {
         v->vIndex = 1;
         v->MoveIndex();
         EXPECT_EQ(v->state, repeat ? 1 : 0);
-        if (repeat) EXPECT_EQ(v->vIndex, 5);
+        if (repeat) { EXPECT_EQ(v->vIndex, 5); }
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(CustomLightningTest, AllLayersAndMaskChangesKeepTheirLights) {
     Light* l = MakeLight(3, 1 << 30);
     RunFrames(1);
     l->cullingMask = (1 << 2) | (1 << 30);
-    MeshRenderer* r2 = MakeRenderer(2);
+    MakeRenderer(2);
     RunFrames(1);
     bool found = false;
     for (int i = 0; i < cl->lightLayers[2].data[0].lightIndex; ++i) found |= cl->lightLayers[2].data[0].lights[i].get() == l;

@@ -131,7 +131,7 @@ TEST_F(TerrainGenTest, FlatGroundSplitsOnlyWhileEdgesExceedTheLimit) {
     // Heights are 20 everywhere, so only length decides: near the centre no edge is above 500 m.
     for (int k = 0; k < t->tIndex; k += 3) {
         const Vector3 a = t->vr[t->tr[k]], b = t->vr[t->tr[k + 1]];
-        if (((a + b) * 0.5f).magnitude() < 2200) EXPECT_LE(Vector3::Distance(a, b), 500.5f);
+        if (((a + b) * 0.5f).magnitude() < 2200) { EXPECT_LE(Vector3::Distance(a, b), 500.5f); }
         EXPECT_NEAR(a.y, 20, 1e-3f);
     }
 }

@@ -143,7 +143,7 @@ TEST_F(CrosshairAimRocketTest, TheGunAimMarkerNamesANewlyAimedAircraftOnlyAfterT
         Renderer* r = aim->GetComponentInChildren<Renderer>();
         EXPECT_TRUE(r->enabled());
         EXPECT_EQ(Message::IsVisible(), c.banner) << c.step;
-        if (c.banner) EXPECT_NE(banner->text->text().find('\n'), std::string::npos);
+        if (c.banner) { EXPECT_NE(banner->text->text().find('\n'), std::string::npos); }
         EXPECT_NEAR(Vector3::Distance(aim->transform()->position(), PlaneCamera::t->position()), 50, 1e-3f);
         PlaneSteering::aimTarget = {};
         RunFrames(1);

@@ -130,7 +130,7 @@ TEST_F(PlanesListTest, TheStateLineShowsReloadHomeOrTheWayToTheMissionBeforeAmmu
         EXPECT_EQ(On(t, 0), c.ordersShown) << c.what;
         EXPECT_EQ(On(t, 1), c.ordersShown) << c.what;
         EXPECT_TRUE(On(t, 4)) << c.what << ": the take-over stays";
-        if (!c.ordersShown) EXPECT_FALSE(On(t, 6)) << c.what;
+        if (!c.ordersShown) { EXPECT_FALSE(On(t, 6)) << c.what; }
         Object::Destroy(t->gameObject());
     }
     EXPECT_NE(Trl::GetFormat("tFlyingToReload", 15), Trl::Get("tFlyingToReload")) << "the text takes the seconds";

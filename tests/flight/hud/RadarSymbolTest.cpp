@@ -133,7 +133,7 @@ TEST_F(RadarSymbolTest, MarkersShowWithinTheirLimitsAtAConstantScreenSize) {
         RadarSymbol* s = Mark(h);
         RunFrames(1);
         EXPECT_EQ(Visible(s), c.shown) << c.dist;
-        if (c.shown) EXPECT_NEAR(s->transform()->localScale().x, c.scale, 1e-2f) << c.dist;
+        if (c.shown) { EXPECT_NEAR(s->transform()->localScale().x, c.scale, 1e-2f) << c.dist; }
         Object::Destroy(h->gameObject());
         RunFrames(1);
     }
