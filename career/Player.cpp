@@ -405,7 +405,7 @@ void Player::EndMission(bool skippedTutorial, bool) {
         return;
     }
     if (!MissionGenerator::customMission) {
-        ++finishedMissions;
+        if (finishedMissions < maxFinishedMissions) ++finishedMissions;
         Campaigns::CompleteMission();
     }
     MissionGenerator::MissionFinished();

@@ -84,6 +84,9 @@ public:
     static inline int32_t repairsDone = 0;
     /// Career missions booked.
     static inline int32_t finishedMissions = 0;
+    /// Far above every campaign's missions together: a stored count is read into 0..this, and a
+    /// finished mission never takes it past.
+    static constexpr int32_t maxFinishedMissions = 1000000;
 
     // The common save's fields and the campaign records it carries.
     static inline bool commonDataInitialized = false;

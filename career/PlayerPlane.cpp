@@ -248,7 +248,9 @@ int32_t PlayerPlane::GetFuel() const {
 }
 
 int32_t PlayerPlane::GetFuel(const PlaneBody& body, int engineLevel) {
-    return static_cast<int32_t>((1.0f - 0.05f * static_cast<float>(engineLevel)) * static_cast<float>(body.fuelUsage));
+    // In double and bounded: a template's fuel use near the int limit must not overflow the conversion.
+    const double fuel = (1.0 - 0.05 * engineLevel) * static_cast<double>(body.fuelUsage);
+    return static_cast<int32_t>(std::clamp(fuel, 0.0, 2147483647.0));
 }
 
 std::string PlayerPlane::GetSaveString() const {

@@ -231,7 +231,8 @@ bool Player::LoadNationSaveText(std::string_view text) {
     std::array<int32_t, 4> money{};
     for (int32_t& v : money) v = f.Int(0, INT32_MAX);
     const int32_t repairs = f.Int(0, INT32_MAX);
-    const int32_t finished = f.Int(0, INT32_MAX);
+    // An edited or damaged count is read into a plausible range, as the tutorial step is.
+    const int32_t finished = std::min(f.Int(0, INT32_MAX), maxFinishedMissions);
     f.Text();  // reserved
     const int32_t step = f.Int();
     const std::string achievements(f.Text());

@@ -28,6 +28,11 @@ int Campaigns::FindEntry(int id) {
 
 void Campaigns::AddCampaign(int id) {
     if (id < 0) return;
+    if (id > kMaxCampaignID) {
+        Log::Error("Campaign: campaign id " + std::to_string(id) + " is above " + std::to_string(kMaxCampaignID) +
+                   ", not added");
+        return;
+    }
     const int i = FindEntry(id);
     if (i >= 0) campaigns[i] = id * 100;
     else campaigns.push_back(id * 100);

@@ -15,6 +15,8 @@ public:
     static inline int activeCampaignID = -1;
     /// Entries a progress text may hold; more are dropped when it is read.
     static constexpr size_t kMaxEntries = 64;
+    /// The largest campaign id whose progress entry (id·100 + mission) fits an int.
+    static constexpr int kMaxCampaignID = (2147483647 - 99) / 100;
 
     /// A new career: campaign 0 at its first mission, active.
     static void Init();

@@ -1,8 +1,10 @@
 #include "missions/MissionTemplate.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "missions/Campaigns.h"
 #include "missions/TaskTemplate.h"
 
 using namespace eng;
@@ -25,6 +27,12 @@ TaskTemplate* MissionTemplate::GetTaskTemplate(int i) const {
 }
 
 void MissionTemplate::LoadTasks() {
+    // The campaign progress keeps id·100 + mission in an int: a larger id cannot be started.
+    if (activateCampaign > Campaigns::kMaxCampaignID) {
+        Log::Error("MissionTemplate " + gameObject()->name() + ": activateCampaign " + std::to_string(activateCampaign) +
+                   " is above " + std::to_string(Campaigns::kMaxCampaignID) + "; the mission starts no campaign");
+        activateCampaign = -1;
+    }
     Transform* t = transform();
     if (!t) return;
     std::vector<Handle<GameObject>> found;

@@ -1,5 +1,9 @@
 #include "core/config/MUI_data.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "core/platform/Platform.h"
 #include "engine/base/TestReset.h"
 #include "engine/io/KeyValueStore.h"
@@ -59,6 +63,17 @@ std::string DecimalPointText(const std::string& piece) {
     out.reserve(piece.size());
     for (size_t i = 0; i < piece.size(); ++i) {
         const auto c = static_cast<unsigned char>(piece[i]);
+        // Direction marks a culture writes before its minus sign (Arabic U+061C, U+200E, U+200F) are
+        // no part of the number.
+        const std::string_view rest(piece.data() + i, piece.size() - i);
+        if (rest.rfind("\xD8\x9C", 0) == 0) {
+            ++i;
+            continue;
+        }
+        if (rest.rfind("\xE2\x80\x8E", 0) == 0 || rest.rfind("\xE2\x80\x8F", 0) == 0) {
+            i += 2;
+            continue;
+        }
         if (c == ',') {
             out += '.';
         } else if (c >= 0x80) {
@@ -93,7 +108,8 @@ void MUI_data::Load() {
             DecimalPointText(sliders.substr(start, x == std::string::npos ? std::string::npos : x - start));
         float v = 0;
         if (!eng::Number::TryParse(piece, v, eng::NumberStyles::Any)) v = 0;
-        statesF[i] = v;
+        // Every slider runs from 0 to 1; a damaged or edited text gets the nearest end.
+        statesF[i] = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
         if (x == std::string::npos) break;
         start = x + 1;
     }

@@ -136,7 +136,8 @@ void Trl::SetLanguage(const std::string& code, bool reportDuplicates, bool loadE
 }
 
 void Trl::SetLanguageFromText(const std::string& code, std::string_view input, bool reportDuplicates) {
-    std::string text(input);
+    // Downloaded and stored files may hold bytes that are not UTF-8; every text is whole from here on.
+    std::string text = eng::Utf8::Sanitize(input);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     ReplaceAll(text, "\xC2\xA0", " ");
     if (!data) data.emplace();

@@ -1,6 +1,8 @@
 #include "flight/aircraft/PlaneBody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "career/ChangeMaterial.h"
 #include "career/PlaneColorSetup.h"
@@ -353,6 +355,14 @@ Vector3 PlaneBody::GetPosToShoot(const Vector3& cannonPos, float missileSpeed) {
 
 // ---- weapons, upgrades, paint and price ----
 
+namespace {
+// Templates and saves come from outside: an upgraded value that leaves the int range stays at its edge.
+int32_t Saturated(double v) {
+    return static_cast<int32_t>(std::clamp(v, double(std::numeric_limits<int32_t>::min()),
+                                           double(std::numeric_limits<int32_t>::max())));
+}
+}  // namespace
+
 void PlaneBody::ApplyUpgrades() {
     hull = eng::Handle<Hull>(GetComponent<Hull>());
     PlayerPlane* pp = playerPlane.get();
@@ -360,12 +370,12 @@ void PlaneBody::ApplyUpgrades() {
     // Armour adds per level, as the hangar charges for each level.
     if (const int l = pp->GetUpgrade(3); l >= 1) {
         if (Hull* h = hull.get()) {
-            h->HP += hpIncreasePerUpgrade * l;
-            h->maxHP += hpIncreasePerUpgrade * l;
+            h->HP = Saturated(double(h->HP) + double(hpIncreasePerUpgrade) * l);
+            h->maxHP = Saturated(double(h->maxHP) + double(hpIncreasePerUpgrade) * l);
         }
     }
     if (const int l = pp->GetUpgrade(4); l >= 1) {
-        if (Cannon20mm* g = GetComponent<Cannon20mm>()) g->ammo = static_cast<int32_t>((l * 0.3 + 1) * g->ammo);
+        if (Cannon20mm* g = GetComponent<Cannon20mm>()) g->ammo = Saturated((l * 0.3 + 1) * g->ammo);
     }
     if (const int l = pp->GetUpgrade(5); l >= 1) {
         if (Cannon* c = cannon.get()) {

@@ -84,6 +84,29 @@ TEST_F(CareerSaveTest, TheChangeCounterCountsRealChanges) {
     EXPECT_EQ(Player::GetCommonSaveString(false), Stored("Save_QL_Common"));
 }
 
+// A stored count of finished missions past any plausible career (an edited save: the int's largest
+// value, as the regression input stores it) reads as the bound, and a finished mission keeps it there.
+TEST_F(CareerSaveTest, TheFinishedMissionsCountIsBoundedWhenReadAndWhenCounted) {
+    const struct {
+        int stored, read;
+    } cases[] = {{2147483647, Player::maxFinishedMissions}, {Player::maxFinishedMissions + 1, Player::maxFinishedMissions},
+                 {12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FillCareer();
+        Player::finishedMissions = c.stored;
+        Player::Save();
+        Player::ResetValues();
+        ASSERT_TRUE(Player::Load());
+        EXPECT_EQ(Player::finishedMissions, c.read);
+    }
+    Player::EndMission(false, false);
+    EXPECT_EQ(Player::finishedMissions, 13);
+    Player::finishedMissions = Player::maxFinishedMissions;
+    Player::EndMission(false, false);
+    EXPECT_EQ(Player::finishedMissions, Player::maxFinishedMissions);
+}
+
 TEST_F(CareerSaveTest, EachModeHasItsOwnKey) {
     SetMode(false);
     Player::SetNation(eNation::us);

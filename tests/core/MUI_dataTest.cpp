@@ -47,8 +47,8 @@ TEST_F(MUI_dataTest, LoadTable) {
         {"10101|0.1x0.2x0.3x0.4x0.5x0.6x0.7", {true, false, true}, false, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}},
         // No "|": the first slider's empty piece reads 0, the others keep their defaults.
         {"111", {true, true, true}, false, {0, 1, 0.3f, 0.5f, 0.5f, 1, 0.3f}},
-        // A decimal comma reads back; a piece that does not parse is 0; sliders are not clamped on load.
-        {"0|0,25x2,5xabcx0.5", {false, true, false}, true, {0.25f, 2.5f, 0, 0.5f, 0.5f, 1, 0.3f}},
+        // A decimal comma reads back; a piece that does not parse is 0; a slider past 1 reads as 1.
+        {"0|0,25x2,5xabcx0.5", {false, true, false}, true, {0.25f, 1, 0, 0.5f, 0.5f, 1, 0.3f}},
         // Only the piece between the first and second "|" holds sliders.
         {"1|0.5x0.25|0.75x0.75", {true, true, false}, false, {0.5f, 0.25f, 0.3f, 0.5f, 0.5f, 1, 0.3f}},
         // Anything but "1" is off.
@@ -115,6 +115,44 @@ TEST_F(MUI_dataTest, AStoredTextWithStrayMarksLoads) {
     EXPECT_FALSE(MUI_data::Get(0));  // "+" is not "1"
     EXPECT_TRUE(MUI_data::Get(2));
     EXPECT_FLOAT_EQ(MUI_data::GetFloat(eSlider::volumeBattle), 1.0f);
+}
+
+// Sliders run from 0 to 1: a stored value outside, in any culture's writing, reads as the nearest end.
+TEST_F(MUI_dataTest, SlidersAreReadIntoZeroToOne) {
+    const struct {
+        const char* stored;
+        float read;
+    } cases[] = {
+        {"-1", 0}, {"\u061C-1", 0}, {"\u200F-0\u066B5", 0}, {"5", 1}, {"1e300", 1}, {"NaN", 0}, {"0\u066B25", 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store(std::string("0|0x") + c.stored);
+        MUI_data::ResetForTests();
+        MUI_data::Load();
+        EXPECT_FLOAT_EQ(MUI_data::GetFloat(1), c.read);
+    }
+}
+
+// The regression input (its first byte chose ar-SA): what is read, written under ar-SA, reads back the same.
+TEST_F(MUI_dataTest, WhatIsReadIsWrittenUnderArabicAndReadsBackTheSame) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/mui_data-arabic-minus", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(input[0], '0');
+    eng::Culture::SetCurrent(*eng::Culture::FromName("ar-SA"));
+    Store(input.substr(1));
+    MUI_data::Load();
+    const auto first = MUI_data::statesF;
+    for (float v : first) {
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LE(v, 1.0f);
+    }
+    MUI_data::Save();
+    EXPECT_NE(Stored().find("\u066B"), std::string::npos) << "written in the culture's format: " << Stored();
+    MUI_data::ResetForTests();
+    MUI_data::Load();
+    EXPECT_EQ(MUI_data::statesF, first);
 }
 
 TEST_F(MUI_dataTest, IndicesOutOfRangeChangeNothingAndReadOff) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CoreServicesTestSupport.h"
 #include "core/config/MUI_data.h"
 #include "core/localization/Translate.h"
@@ -61,6 +64,20 @@ TEST_F(TrlTest, MalformedLinesAreLoggedAndDuplicatesLastWins) {
     EXPECT_TRUE(cap.ContainsError("Trl ERROR: Duplicate Entry: tX"));
     EXPECT_FALSE(cap.ContainsError("Duplicate Entry: tGamesPromo1"));
     EXPECT_TRUE(cap.ContainsError("######################## Error in  entry: tY line: 6"));
+}
+
+// The regression input's language text (after its four selector bytes): a byte that is not UTF-8 is
+// kept as U+FFFD, so every text read is whole UTF-8.
+TEST_F(TrlTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/richtext-typewriter-badbyte", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Trl::data.reset();
+    Trl::SetLanguageFromText("EN", input.substr(4), false);
+    EXPECT_EQ(Trl::data->at("tA"), "\uFFFDHello world");
+    Trl::SetLanguageFromText("EN", "tB=ok\xC3\ntC=\xF0\x9F\x98\x80 fine\n", false);
+    EXPECT_EQ(Trl::data->at("tB"), "ok\uFFFD");
+    EXPECT_EQ(Trl::data->at("tC"), "\U0001F600 fine");
 }
 
 TEST_F(TrlTest, OverlayFallbackAndSwitching) {

@@ -1,6 +1,10 @@
 // Upgrades of an owned plane in flight, ammunition, painting and the shop price.
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "FlightTestSupport.h"
 #include "career/ChangeMaterial.h"
@@ -72,6 +76,41 @@ TEST_F(PlaneUpgradesTest, TwentyMillimetreAmmunitionGrowsByThirtyPercentPerLevel
         l[4] = level;
         a->SetPlayerPlane(Owned(l));
         EXPECT_EQ(go->GetComponent<Cannon20mm>()->ammo, ammo) << "level " << level;
+        Object::DestroyImmediate(go);
+    }
+}
+
+// Templates come from outside: an upgraded value past the int range stays at its edge. One case is
+// the regression input (after its three selector bytes: level 5, custom upgrades in a mission).
+TEST_F(PlaneUpgradesTest, UpgradedAmmunitionAndArmourStayWithinTheIntRange) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/playerplane-upgrade-ammo-overflow", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int kMax = std::numeric_limits<int32_t>::max();
+    nlohmann::json fixture = nlohmann::json::parse(input.substr(3));
+    fixture["components"].push_back({{"type", "Hull"}});
+    nlohmann::json armoured = {{"components",
+                                {{{"type", "Airplane"}}, {{"type", "Hull"}, {"HP", kMax - 5}, {"maxHP", kMax - 5}},
+                                 {{"type", "Cannon20mm"}, {"ammo", 500}}}}};
+    const struct {
+        const char* name;
+        nlohmann::json node;
+        int ammoLevel, armourLevel;
+        int ammo, hp;
+    } cases[] = {
+        {"the regression input", fixture, input[1], 0, kMax, 100},
+        {"armour near the limit", armoured, 5, 5, 1250, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = Build(c.node);
+        auto* a = go->GetComponent<Airplane>();
+        std::array<int32_t, 6> l{};
+        l[3] = c.armourLevel;
+        l[4] = c.ammoLevel;
+        a->SetPlayerPlane(Owned(l));
+        EXPECT_EQ(go->GetComponent<Cannon20mm>()->ammo, c.ammo);
+        EXPECT_EQ(a->GetHull()->maxHP, c.hp);
         Object::DestroyImmediate(go);
     }
 }

@@ -2,9 +2,15 @@
 // progress that names missions or campaigns the resources do not have.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "SceneTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "missions/CampaignTemplate.h"
 #include "missions/Campaigns.h"
 #include "missions/Location.h"
@@ -69,6 +75,33 @@ TEST_F(CampaignsTest, CompleteMissionAdvancesOpensAndDrops) {
     Campaigns::campaigns = {1, 401};
     Campaigns::CompleteMission();
     EXPECT_EQ(Campaigns::campaigns, (std::vector<int>{2, 400}));
+}
+
+// A progress entry is id·100 + mission in an int: larger ids are refused, when a campaign template is
+// read (the regression input's mission starts campaign 2,000,000,000) and when a campaign is added.
+TEST_F(CampaignsTest, CampaignIdsWhoseProgressDoesNotFitAnIntAreRefused) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/mission-activate-campaign-overflow", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LogCapture log;
+    GameObject* go = TemplateLoader::Build(nlohmann::json::parse(input.substr(1)), nullptr, "test");
+    auto* ct = go->GetComponent<CampaignTemplate>();
+    ASSERT_NE(ct, nullptr);
+    ct->LoadMissions();
+    ASSERT_NE(ct->GetMission(0), nullptr);
+    EXPECT_EQ(ct->GetMission(0)->activateCampaign, -1);
+    EXPECT_TRUE(log.ContainsError("activateCampaign 2000000000"));
+
+    Campaigns::campaigns = {3};
+    for (int id : {Campaigns::kMaxCampaignID + 1, 2000000000, std::numeric_limits<int>::max()}) {
+        Campaigns::AddCampaign(id);
+        EXPECT_TRUE(log.ContainsError("campaign id " + std::to_string(id))) << id;
+    }
+    EXPECT_EQ(Campaigns::campaigns, (std::vector<int>{3}));
+    Campaigns::AddCampaign(Campaigns::kMaxCampaignID);
+    Campaigns::campaigns[1] += 99;
+    EXPECT_EQ(Campaigns::campaigns[1] / 100, Campaigns::kMaxCampaignID);
+    EXPECT_EQ(Campaigns::campaigns[1] % 100, 99);
 }
 
 TEST_F(CampaignsTest, CompletingWhatIsNotOpenOrNotThereChangesNothing) {

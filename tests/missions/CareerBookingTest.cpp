@@ -2,9 +2,15 @@
 // crews, the upkeep and fuel, the booking of a mission, the tutorial skip and radio.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "MissionRuntimeSupport.h"
 #include "core/stores/SaveWrapper.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Template.h"
 #include "flight/aircraft/PlaneBody.h"
 
 using namespace eng;
@@ -56,6 +62,34 @@ TEST_F(CareerBookingTest, UpkeepAndFuel) {
     EXPECT_EQ(Player::GetFuelAmountForPlanes(), 60) << "only the ready plane with a full crew flies";
     Player::basicMode = true;
     EXPECT_EQ(Player::GetFuelAmountForPlanes(), 0);
+}
+
+// A template's fuel use near the int limit (the regression input's Airplane, after its three selector
+// bytes) is counted without overflow, for one plane and for the sum over several.
+TEST_F(CareerBookingTest, HugeFuelUseIsCountedWithinTheIntRange) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/playerplane-fuel-overflow", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto t = Template::Load("PLAYER_PLANES/Test_Bomber");
+    ASSERT_TRUE(t);
+    const nlohmann::json original = t->data();
+    nlohmann::json changed = original;
+    for (auto& c : changed["components"])
+        if (c.value("type", "") == "Airplane")
+            c["fuelUsage"] = nlohmann::json::parse(input.substr(3))["components"][0]["fuelUsage"];
+    t->SetData(changed);
+    struct Restore {
+        std::shared_ptr<Template> t;
+        nlohmann::json data;
+        ~Restore() { t->SetData(data); }
+    } restore{t, original};
+    const int kMax = std::numeric_limits<int32_t>::max();
+    auto a = Own("Test_Bomber");
+    EXPECT_EQ(a->GetFuel(), kMax);
+    a->upgrades = std::array<int32_t, 6>{2, 0, 0, 0, 0, 0};
+    EXPECT_EQ(a->GetFuel(), static_cast<int32_t>(0.9 * kMax));
+    Own("Test_Bomber");
+    EXPECT_EQ(Player::GetFuelAmountForPlanes(), kMax);
 }
 
 TEST_F(CareerBookingTest, BookingByMode) {

@@ -3,6 +3,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/render/TextMesh.h"
+#include "engine/text/Utf8.h"
 #include "ui/text/MUI_TypewriterEffect.h"
 #include "ui/text/MUI_multipage_text.h"
 #include "ui/text/MUI_setup_LineBreak.h"
@@ -47,6 +48,25 @@ TEST_F(MUI_TypewriterEffectTest, TypesWhilePausedAndKeepsTheBoldTagClosedAtEvery
     EXPECT_EQ(tm->text(), "");
     UntilChange(tm);
     EXPECT_EQ(tm->text(), "x");
+}
+
+// Bytes that are not UTF-8 (a damaged language file, the regression input's text) show as U+FFFD and
+// every letter after them is typed.
+TEST_F(MUI_TypewriterEffectTest, ATextWithBytesThatAreNotUtf8IsTypedToItsEnd) {
+    for (const char* text : {"\xFFHello world", "ab\xC3", "\xE2\x82x\x80y"}) {
+        SCOPED_TRACE(text);
+        auto* go = GameObject::Create("text");
+        go->SetActive(false);
+        auto* tm = go->AddComponent<TextMesh>();
+        tm->SetText(text);
+        auto* tw = go->AddComponent<MUI_TypewriterEffect>();
+        tw->playSnd = false;
+        go->SetActive(true);
+        for (int i = 0; i < 400 && tm->text() != Utf8::Sanitize(text); ++i) RunFrames(1);
+        EXPECT_EQ(tm->text(), Utf8::Sanitize(text));
+        Object::Destroy(go);
+        RunFrames(1);
+    }
 }
 
 TEST_F(MUI_TypewriterEffectTest, ColourAndBoldCloseInReverseOrder) {

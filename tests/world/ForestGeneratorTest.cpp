@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "PhysicsScenes.h"
 #include "SceneTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "flight/PlaneCamera.h"
 #include "flight/PlaneSteering.h"
 #include "flight/aircraft/PlaneBody.h"
@@ -204,6 +209,30 @@ TEST_F(ForestGeneratorTest, CandidatesDropOntoTheGroundAndBadGroundIsRejected) {
     EXPECT_TRUE(TreeCollision::Check({500, 30, 500}));
     EXPECT_LT(Lightmap::rt->GetPixel(static_cast<int>(3500 * Lightmap::mul), static_cast<int>(3500 * Lightmap::mul)).r, 1);
     EXPECT_EQ(c->center, c->posArr[c->posNum / 2]);
+}
+
+// The regression input (after its selector byte) is a forest template with no sprites: it gets one,
+// logged once, and its trees are drawn.
+TEST_F(ForestGeneratorTest, AForestTemplateWithoutSpritesGetsOneAndItsTreesAreDrawn) {
+    std::ifstream in(ZEL_SOURCE_DIR "/tests/fixtures/fault-inputs/mission-forest-spritenum-zero", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    phystest::MeshObject("ground", phystest::FlatMesh(8000, 20));
+    LogCapture log;
+    auto node = nlohmann::json::parse(input.substr(1));
+    node["components"][0]["generateOnStart"] = false;
+    GameObject* go = TemplateLoader::Build(node, nullptr, "test");
+    auto* f = go->GetComponent<ForestGenerator>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->spriteNum, 1);
+    EXPECT_TRUE(log.ContainsError("spriteNum 0"));
+    EXPECT_EQ(log.Count("spriteNum"), 1);
+    for (int i = 0; i < 5; ++i) ForestGenerator::AddTree({100.0f + i * 40, 20, 100.0f});
+    f->Generate();
+    ForestChunk* c = f->chunk[ForestGenerator::FindChunk({100, 0, 100})].get();
+    ASSERT_EQ(c->spriteNum, 1);
+    ASSERT_EQ(c->treesCount, 5);
+    for (const Vector2& uv : c->meshes[0]->uv()) EXPECT_TRUE(uv.x >= 0 && uv.x <= 1) << uv.x;
 }
 
 TEST_F(ForestGeneratorTest, BillboardMeshAndSortedCopies) {

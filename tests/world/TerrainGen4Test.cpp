@@ -259,6 +259,25 @@ TEST_F(TerrainGen4Test, StartUpBuildsAfterAFrameAndGivesTheMeshToTheCollider) {
     EXPECT_FALSE(TerrainGen4::dontDelayInit);
 }
 
+// A template's grid from outside: beyond what the work lists and the index stop hold (the regression
+// input asks for 300) or below one cell, the grid is clamped and the clamp logged; the mesh stays sound.
+TEST_F(TerrainGen4Test, AnInitialGridOutsideItsRangeIsClampedAndLogged) {
+    const struct {
+        int asked, used;
+    } cases[] = {{300, TerrainGen4::kMaxInitialGrid}, {253, TerrainGen4::kMaxInitialGrid}, {-4, 2}, {51, 51}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        LogCapture log;
+        TerrainGen4* t = TerrainObject(FlatHeightmap());
+        t->initialGrid = c.asked;
+        t->GenNewMesh();
+        EXPECT_EQ(t->initialGrid, c.used);
+        EXPECT_EQ(log.ContainsError("initialGrid " + std::to_string(c.asked)), c.asked != c.used);
+        EXPECT_GE(t->vIndex, c.used * c.used);
+        EXPECT_EQ(Cracks(*t), 0);
+    }
+}
+
 TEST_F(TerrainGen4Test, MissingFilterOrColliderIsLogged) {
     LogCapture log;
     TerrainGen4* noFilter = TerrainObject(FlatHeightmap(), {}, false, true);

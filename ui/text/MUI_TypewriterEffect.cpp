@@ -35,7 +35,9 @@ void MUI_TypewriterEffect::OnEnable() {
 void MUI_TypewriterEffect::LateUpdate() {
     if (!tm) return;
     if (tm->text() != currentTextTM) {
-        fullText = tm->text();
+        // Typed by code points and compared by bytes: a byte that is not UTF-8 would come back as
+        // three, and the last letters would never be typed.
+        fullText = Utf8::Sanitize(tm->text());
         if (launched) callLaunch = true;
     }
     if (callLaunch) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -26,10 +27,20 @@ ZEL_REGISTER(ForestChunk) {
     r.Field("maxTrees", &ForestChunk::maxTrees);
 }
 
-void ForestChunk::Awake() { r = Handle<Renderer>(GetComponent<Renderer>()); }
+void ForestChunk::Awake() {
+    r = Handle<Renderer>(GetComponent<Renderer>());
+    spriteNum = ValidSpriteNum(spriteNum, gameObject()->name());
+}
+
+int ForestChunk::ValidSpriteNum(int sn, const std::string& owner) {
+    // Sprites are picked by dividing by their number: a forest without sprites gets one.
+    if (sn >= 1) return sn;
+    Log::Error("spriteNum " + std::to_string(sn) + " on " + owner + " is below 1; 1 is used");
+    return 1;
+}
 
 void ForestChunk::Init(int sn) {
-    spriteNum = sn;
+    spriteNum = std::max(sn, 1);
     gameObject()->SetName("Forest Chunk");
 }
 
@@ -143,7 +154,7 @@ void ForestChunk::Sort() {
 
 void ForestChunk::GenerateOneMesh() {
     const int n = static_cast<int>(palmSortedIdx.size());
-    const float m = static_cast<float>(std::max(spriteNum, 1));
+    const float m = static_cast<float>(spriteNum);
     std::vector<Vector3> v(4 * n);
     std::vector<Vector2> uv(4 * n);
     std::vector<Color> c(4 * n);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -47,6 +48,8 @@ public:
     static inline int newSortDirection = -1;
 
     void Init(int sn);
+    /// `sn`, or 1 (logged) when it is below 1.
+    static int ValidSpriteNum(int sn, const std::string& owner);
     /// Stores a candidate: none closer than 17 m in this chunk, at most maxTrees - 100.
     void AddTreePos(const eng::Vector3& pos);
     /// A town tree: no spacing test, up to maxTrees.

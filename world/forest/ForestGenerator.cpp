@@ -26,6 +26,7 @@ ZEL_REGISTER(ForestGenerator) {
 void ForestGenerator::Awake() {
     instance = Handle<ForestGenerator>(this);
     maxTrees = 16000;
+    spriteNum = ForestChunk::ValidSpriteNum(spriteNum, gameObject()->name());
     TreeCollision::Reset();
     Lightmap::Clear();
     auto* own = GetComponent<Renderer>();

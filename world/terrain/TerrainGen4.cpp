@@ -129,12 +129,19 @@ bool TerrainGen4::CanBreakEdge(int t) {
 void TerrainGen4::GenNewMesh() {
     if (!hmap) Log::Error("TerrainGen4: no heightmap on " + gameObject()->name() + "; the ground is flat");
     offHM = (1 - scaleHM) / 2;
-    vr.assign(kWorkSlots, Vector3());
+    // A grid of fewer than 2 vertices per side has no cells (and no spacing); one whose triangles pass
+    // the mesh's stop would never be refined and, above 252, would not fit the work lists.
+    if (initialGrid < 2 || initialGrid > kMaxInitialGrid) {
+        const int clamped = std::clamp(initialGrid, 2, kMaxInitialGrid);
+        Log::Error("TerrainGen4: initialGrid " + std::to_string(initialGrid) + " on " + gameObject()->name() +
+                   " is outside 2.." + std::to_string(kMaxInitialGrid) + "; " + std::to_string(clamped) + " is used");
+        initialGrid = clamped;
+    }
+    const int G = initialGrid;
+    vr.assign(std::max(kWorkSlots, G * G + 1), Vector3());
     tr.assign(kWorkSlots, 0);
     edges_.clear();
     if (!scanSearch) edges_.reserve(kWorkSlots / 2);
-    // A grid of fewer than 2 vertices per side has no cells (and no spacing).
-    const int G = std::max(initialGrid, 2);
     const int s = 16000 / (G - 1);
     for (int j = 0; j < G * G; ++j) {
         vr[j] = Vector3(static_cast<float>((j % G) * s - 8000), 0, static_cast<float>((j / G) * s - 8000));

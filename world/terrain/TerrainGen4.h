@@ -48,6 +48,9 @@ public:
     int vIndex = 0;
     int tIndex = 0;
     int initialGrid = 5;
+    /// The largest grid whose first triangles stay below the mesh's stop of 60,000 indices:
+    /// 6·(G−1)² ≤ 60,000. Larger values are clamped, logged.
+    static constexpr int kMaxInitialGrid = 101;
     bool flip = false;
     float error = 0;
     float minDistance = 100;
