@@ -4,7 +4,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench setup build asan-unit fuzz fuzz-build fuzz-replay clean
+.PHONY: play test bench setup build asan-unit fuzz fuzz-build fuzz-replay check-content clean
 
 setup:
 	@bash scripts/setup
@@ -15,7 +15,9 @@ build/release/build.ninja: | setup
 build: setup build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
-play: build
+# The program alone: the tests, benchmarks and tools are `make test`'s.
+play: setup build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target zelvanith
 	./build/release/app/zelvanith $(ARGS)
 
 test: build
@@ -43,6 +45,10 @@ fuzz-replay: fuzz-build
 bench: setup build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target benches
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Every content tool, the slow sound synthesis too, against the committed files (CI checks the fast ones).
+check-content: setup
+	bash scripts/check-content all
 
 clean:
 	rm -rf build

@@ -16,5 +16,6 @@ struct ProgramOptions {
 
     /// Parses argv; on a bad argument returns nullopt and sets `error`.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    /// The options, and the scenes `--scene` can name when given.
+    static std::string Usage(const std::vector<std::string>& scenes = {});
 };

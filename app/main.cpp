@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
     auto opts = ProgramOptions::Parse(args, error);
     if (!opts) {
         if (error == "help") {
-            std::fputs(ProgramOptions::Usage(), stdout);
+            std::fputs(ProgramOptions::Usage(eng::SceneManager::SceneNames()).c_str(), stdout);
             return 0;
         }
-        std::fprintf(stderr, "zelvanith: %s\n%s", error.c_str(), ProgramOptions::Usage());
+        std::fprintf(stderr, "zelvanith: %s\n%s", error.c_str(), ProgramOptions::Usage().c_str());
         return 2;
     }
 
@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     const eng::RenderMode mode = !opts->headless ? eng::RenderMode::Window
                                  : opts->offscreenGL ? eng::RenderMode::Offscreen
                                                      : eng::RenderMode::Null;
+    // Asked for a window, the program runs in one or tells why it cannot, once.
+    eng::RenderSystem::windowFallsBack = false;
     eng::RenderSystem::Init(mode);
     if (mode == eng::RenderMode::Window && eng::RenderSystem::mode() != eng::RenderMode::Window) {
         std::fprintf(stderr, "zelvanith: cannot open a window: %s; run with --headless to go without one\n",

@@ -68,9 +68,9 @@ bool RenderSystem::Init(RenderMode mode, int width, int height, const std::strin
             }
         } else {
             s.windowError = s.window->error();
-            Log::Error("Render: no window (" + s.windowError + "); drawing offscreen");
             s.window.reset();
-            mode = RenderMode::Offscreen;
+            if (windowFallsBack) Log::Error("Render: no window (" + s.windowError + "); drawing offscreen");
+            mode = windowFallsBack ? RenderMode::Offscreen : RenderMode::Null;
             fellBack = true;
         }
     }

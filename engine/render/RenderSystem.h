@@ -25,6 +25,9 @@ public:
     /// A window that can't open falls back to offscreen, and offscreen to null, with a logged error.
     /// Returns false only when it had to fall back.
     static bool Init(RenderMode mode, int width = 1280, int height = 720, const std::string& title = "Zelvanith");
+    /// Whether a window that cannot be opened falls back to drawing offscreen (logged). When false,
+    /// such an Init draws nothing and logs nothing: the caller tells why from windowError().
+    static inline bool windowFallsBack = true;
     static void Shutdown();
     static RenderMode mode();
     static bool hasGL();

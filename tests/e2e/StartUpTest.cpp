@@ -34,12 +34,32 @@ TEST(StartUp, BadArgumentsExitWithAMessage) {
         {"--bogus", "unknown option --bogus"},
         {"--headless --scene nowhere", "no scene named \"nowhere\""},
         {"--headless --scene e2e_input_test --script \"" ZEL_SOURCE_DIR "/tests/e2e\"", "(a folder, not a file)"},
+        // The game's own options with a bad value stop the run the same way.
+        {"--headless --scene mission -mission 0 x", "-mission needs a campaign and a mission"},
+        {"--headless --scene mission -mission 1", "-mission needs a value"},
+        {"--headless --scene mission -MISSION -1 0", "the campaign is \"-1\""},
+        {"--headless -seed 9999999999", "-seed needs a whole number from 0, not \"9999999999\""},
+        {"--headless -seed", "-seed needs a value"},
+        {"--headless --scene flight_range -weather 6", "-weather needs a number from 0 to 5, not \"6\""},
+        {"--headless -Weather 2.5", "-weather needs a number from 0 to 5"},
     };
     for (const Case& c : cases) {
         const zeltest::ProgramRun r = zeltest::RunProgram(c.args);
         EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+// The start-up's own options keep skipping a value that is no number, as they always have.
+TEST(StartUp, HelpNamesEveryOptionAndSceneAndFrameRateValuesAreStillSkipped) {
+    const zeltest::ProgramRun help = zeltest::RunProgram("--help");
+    EXPECT_EQ(help.code, 0) << help.output;
+    for (const char* item : {"-mission C M", "-seed N", "-weather N", "-desert", "-night", "--scene NAME", " mission",
+                             " flight_range", " menu"})
+        EXPECT_NE(help.output.find(item), std::string::npos) << item << "\n" << help.output;
+    const zeltest::ProgramRun r = zeltest::RunProgram("--headless -fps fast -vSyncCount x --frames 5");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("changed frameRate"), std::string::npos) << r.output;
 }
 
 }  // namespace

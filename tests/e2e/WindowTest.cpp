@@ -48,6 +48,10 @@ TEST(Window, WithoutADisplayTheProgramSaysSoAndStops) {
     EXPECT_EQ(r.code, 1) << r.output;
     EXPECT_NE(r.output.find("cannot open a window: no display to open a window on; run with --headless"),
               std::string::npos) << r.output;
+    // That one message only: no offscreen drawing was started on the way.
+    EXPECT_EQ(r.output.find("offscreen"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no window"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("cannot open a window"), r.output.rfind("cannot open a window")) << r.output;
 }
 
 }  // namespace
