@@ -41,7 +41,8 @@ def ensure_tools():
 
 
 def sox(*args):
-    subprocess.check_call(["sox", "-V1"] + [str(a) for a in args])
+    # Repeatable mode: noise and the Ogg stream serial come from a fixed seed, so a run rewrites the same bytes.
+    subprocess.check_call(["sox", "-V1", "-R"] + [str(a) for a in args])
 
 
 _n = [0]
@@ -171,9 +172,9 @@ def beeps(freq, on, off, count, wave="sine"):
 
 
 def make_sounds():
+    # The folder is shared with other tools' sounds (make_missiles.py, make_fx.py): only ours are rewritten.
     out = os.path.join(RES, "SOUNDS")
-    if os.path.isdir(out):
-        shutil.rmtree(out)
+    os.makedirs(out, exist_ok=True)
     made = {}
 
     def put(name, wav, quality=2):
@@ -559,7 +560,9 @@ def make_subtitles():
         text = f.read()
     if BEGIN in text and END in text:
         head, rest = text.split(BEGIN, 1)
-        tail = rest.split(END, 1)[1].lstrip("\n")
+        # The block ends with its own line break; what follows the end marker stays as it was.
+        tail = rest.split(END, 1)[1]
+        tail = tail[1:] if tail.startswith("\n") else tail
         text = head + block + tail
     else:
         if text and not text.endswith("\n"):

@@ -371,12 +371,13 @@ def make_sounds():
         shots = []
         for i in range(4):
             s = os.path.join(tmp, "s%d.wav" % i)
-            subprocess.check_call(["sox", "-V1", "-n", "-r", "22050", "-c", "1", s, "synth", "0.075", "whitenoise",
+            # "-R": repeatable noise and Ogg stream serial, so a run rewrites the same bytes.
+            subprocess.check_call(["sox", "-V1", "-R", "-n", "-r", "22050", "-c", "1", s, "synth", "0.075", "whitenoise",
                                    "lowpass", str(2200 - i * 150), "fade", "0", "0.075", "0.06", "gain", "-4",
                                    "overdrive", "12", "tremolo", str(40 + i * 3), "60"])
             shots.append(s)
         out = os.path.join(RES, "SOUNDS", "gun_fire_loop.ogg")
-        subprocess.check_call(["sox", "-V1"] + shots + ["-C", "3", out, "norm", "-3"])
+        subprocess.check_call(["sox", "-V1", "-R"] + shots + ["-C", "3", out, "norm", "-3"])
 
 
 def main():
