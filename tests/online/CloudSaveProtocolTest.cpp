@@ -248,8 +248,8 @@ TEST_F(CloudSaveProtocolTest, CloudSettings) {
         eng::LogCapture log;
         auto s = CloudSave_Config::Parse(c.text, "test");
         EXPECT_EQ(s.has_value(), c.ok) << c.text;
-        if (s) EXPECT_EQ(s->URLtoServer, c.url) << c.text;
-        if (!c.ok) EXPECT_GT(log.ErrorCount(), 0) << c.text;
+        if (s) { EXPECT_EQ(s->URLtoServer, c.url) << c.text; }
+        if (!c.ok) { EXPECT_GT(log.ErrorCount(), 0) << c.text; }
     }
 }
 

@@ -233,11 +233,11 @@ TEST_F(CloudSaveServerTest, BadRepliesEndInAShownFailureAndNothingIsTaken) {
         server->AddFault("LoginV2", c.fault);
         Recorder r;
         auto* login = Login(false, {}, r);
-        if (c.warning) EXPECT_TRUE(r.Warned(c.warning)) << c.what;
+        if (c.warning) { EXPECT_TRUE(r.Warned(c.warning)) << c.what; }
         EXPECT_EQ(login->GetResult(), c.loggedIn) << c.what;
         // Whatever the login says, a set with anything dropped is never one to sync with.
         EXPECT_FALSE(login->loadSaveComplete && login->loadedSaves.GetSavesCount() == 0 && c.loggedIn) << c.what;
-        if (c.loggedIn) EXPECT_FALSE(login->loadSaveComplete) << c.what;
+        if (c.loggedIn) { EXPECT_FALSE(login->loadSaveComplete) << c.what; }
         login->Destroy();
         server->ClearFaults();
     }

@@ -254,7 +254,7 @@ TEST_F(HttpTest, OptionsOfOneRequestLeaveTheOthersAlone) {
         ASSERT_TRUE(req->WaitForTests(10)) << c.path;
         if (*c.error) {
             EXPECT_NE(req->error().find(c.error), std::string::npos) << c.path << ": " << req->error();
-            if (c.options.timeoutSeconds == 0) EXPECT_TRUE(req->bytes().empty()) << c.path;
+            if (c.options.timeoutSeconds == 0) { EXPECT_TRUE(req->bytes().empty()) << c.path; }
         } else {
             EXPECT_EQ(req->error(), "") << c.path;
             EXPECT_FALSE(req->bytes().empty()) << c.path;
