@@ -8,10 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/TestReset.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "engine/base/Log.h"
 
 namespace zelfuzz {
@@ -64,6 +69,54 @@ inline std::pair<std::string_view, std::string_view> SplitAtNul(std::string_view
     size_t z = in.find('\0');
     if (z == std::string_view::npos) return {std::string_view(), in};
     return {in.substr(0, z), in.substr(z + 1)};
+}
+
+/// A fresh headless engine for one input, its frames fixed at 60 per second, shut down at the end.
+class Frames {
+public:
+    Frames() {
+        eng::TestReset::All();
+        eng::EngineOptions o;
+        o.headless = true;
+        o.fixedFrameLength = 1.0f / 60.0f;
+        eng::Engine::Init(o);
+    }
+    ~Frames() {
+        eng::Engine::Shutdown();
+        eng::TestReset::All();
+    }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+    static void Run(int n) {
+        for (int i = 0; i < n; ++i) eng::Engine::RunFrame();
+    }
+};
+
+/// The resource template at `path` holds `data` (the input) while this lives; the game's own after.
+class TemplateSwap {
+public:
+    TemplateSwap(const std::string& path, nlohmann::json data) : t_(eng::Template::Load(path)) {
+        if (!t_) return;
+        saved_ = t_->data();
+        t_->SetData(std::move(data));
+    }
+    ~TemplateSwap() {
+        if (t_) t_->SetData(std::move(saved_));
+    }
+    TemplateSwap(const TemplateSwap&) = delete;
+    TemplateSwap& operator=(const TemplateSwap&) = delete;
+    explicit operator bool() const { return t_ != nullptr; }
+
+private:
+    std::shared_ptr<eng::Template> t_;
+    nlohmann::json saved_;
+};
+
+/// The input's JSON after `skip` selector bytes; a discarded value when it is not an object.
+inline nlohmann::json JsonAfter(const uint8_t* data, size_t size, size_t skip) {
+    if (size < skip) return nlohmann::json(nlohmann::json::value_t::discarded);
+    auto j = nlohmann::json::parse(Text(data + skip, size - skip), nullptr, false, true);
+    return j.is_object() ? j : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 }  // namespace zelfuzz
