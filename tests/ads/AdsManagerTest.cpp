@@ -389,7 +389,6 @@ TEST_F(AdsManagerTest, OfferwallTimelines) {
         ConfigLines config;
         std::vector<WallStep> steps;
     };
-    PlatformProfile pcEdition = PlatformProfile::GooglePlayPhone();
     PlatformProfile amazon = PlatformProfile::GooglePlayPhone();
     amazon.google = false;
     amazon.amazon = true;
