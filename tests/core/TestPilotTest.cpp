@@ -130,7 +130,7 @@ TEST(TestPilot, PassesAtAGroundTarget) {
         SCOPED_TRACE(c.what);
         const TestPilot::GroundPlan g = TestPilot::SteerGround(c.pass, c.own, {tank, Vector3::zero}, c.bombs, c.rockets);
         EXPECT_EQ(g.pass, c.next);
-        if (c.climb != 2) EXPECT_EQ(g.controls.vertical > 0.05f ? 1 : g.controls.vertical < -0.05f ? -1 : 0, c.climb) << g.controls.vertical;
+        if (c.climb != 2) { EXPECT_EQ(g.controls.vertical > 0.05f ? 1 : g.controls.vertical < -0.05f ? -1 : 0, c.climb) << g.controls.vertical; }
         EXPECT_EQ(g.controls.fire, c.fire);
         EXPECT_EQ(g.rocket, c.rocket);
         EXPECT_EQ(g.bomb, c.bomb);
