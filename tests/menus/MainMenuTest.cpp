@@ -117,7 +117,7 @@ TEST_F(MainMenuTest, StartAsksForTheModeUnlessTheOptionIsOffAndAModeIsStored) {
         EXPECT_EQ(mode->activeSelf(), c.modeScreen) << c.askForMode << " " << c.storedMode;
         EXPECT_EQ(main->activeSelf(), !c.modeScreen) << c.askForMode << " " << c.storedMode;
         EXPECT_EQ(menu->loading, !c.modeScreen) << c.askForMode << " " << c.storedMode;
-        if (!c.modeScreen) EXPECT_EQ(Player::advancedMode, c.advanced) << c.storedMode;
+        if (!c.modeScreen) { EXPECT_EQ(Player::advancedMode, c.advanced) << c.storedMode; }
         menu->StopAllRoutines();
     }
 }

@@ -238,7 +238,7 @@ TEST_F(WindowSettingsTest, TheStoredScreenSettingsApplyAtStartOnlyWhenTheyFit) {
         EXPECT_EQ(eng::ScreenSettings::ApplyAtStart(plain, *display), c.applied) << c.width << " x " << c.height;
         EXPECT_EQ(display->requested.size(), c.applied ? 1u : 0u) << c.width;
         // Any mode but a full-screen window is a window.
-        if (c.applied) EXPECT_EQ(display->isFullScreen, c.mode == 1) << c.mode;
+        if (c.applied) { EXPECT_EQ(display->isFullScreen, c.mode == 1) << c.mode; }
     }
 }
 
