@@ -50,10 +50,10 @@ TEST(StoreDamage, EachDamageIsLoggedAndToldOnTheFirstScreenWithTheKeptCopy) {
         const zeltest::ProgramRun r = zeltest::RunProgram("--headless --frames 120", data);
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
-        // The first screen with an interface is the cloud-save screen; the box names the kept copy.
-        const std::string shown = "StartupNotices: shown in the message box of CloudSave: Your saved career could not be read";
-        const size_t at = r.output.find(shown);
+        // The first screen the player sees (the main menu, past the cloud-save step) shows it once.
+        const size_t at = r.output.find("StartupNotices: shown in the message box of menu: Your saved career could not be read");
         ASSERT_NE(at, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("StartupNotices: shown", at + 1), std::string::npos) << r.output;
         std::string kept;
         for (const auto& e : fs::directory_iterator(folder.path())) {
             const std::string f = e.path().filename().string();
