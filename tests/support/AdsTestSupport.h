@@ -35,7 +35,11 @@ protected:
         eng::DateTime::SetNowForTests(std::nullopt);
         SceneTest::TearDown();
     }
-    static void SetConfig(const ConfigLines& lines) { GameConfig::configValues = lines; }
+    /// The remote config's lines (after the config's own first read, which would replace them).
+    static void SetConfig(const ConfigLines& lines) {
+        GameConfig::HaveConfigValue("");
+        GameConfig::configValues = lines;
+    }
 
     /// An ad manager with this build's units, started (consent, service start) over a few frames.
     AdsManager* MakeManager(bool offerwallObject = false) {

@@ -1,0 +1,5 @@
+#include "ads/GamesPromo_setupLineBreak.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(GamesPromo_setupLineBreak) {}

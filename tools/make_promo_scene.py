@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the cross-promotion objects of the main menu and a scene that holds only them
+(resources/scenes/promo_test.json) with the UI camera: the rotating icon, and the promotion window
+with its two tabs, the list page built from a template item, and the game page with its picture
+carousel and trailer panel. promo_objects() is what the main menu's scene places. The picture
+material is white, so a downloaded image shows as it is. Run it after changing the layout; the
+results are committed.
+
+    python3 tools/make_promo_scene.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "resources")
+MUI_LAYER = 12
+QUAD = "MUI/Quad"
+PICTURE = "UI/PromoPicture"
+
+MATERIALS = {
+    "UI/PromoPicture": ("MUI_Panel", "#FFFFFF"),
+    "UI/PromoWindow": ("MUI_Panel", "#16202B"),
+    "UI/PromoItem": ("MUI_Panel", "#26384A"),
+    "UI/PromoItemNew": ("MUI_Panel", "#4A3A18"),
+    "UI/PromoButton": ("MUI_Panel", "#2F6FB5"),
+    "UI/PromoTabSelected": ("MUI_Panel", "#E8B23A"),
+    "UI/PromoStarting": ("MUI_Panel", "#0B0F14"),
+}
+
+
+def write(path, data):
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def quad(name, material, position=(0, 0, 0), scale=(1, 1, 1), extra=(), active=True):
+    o = {"name": name, "position": list(position), "scale": list(scale),
+         "components": [{"type": "MeshFilter", "mesh": QUAD},
+                        {"type": "MeshRenderer", "materials": [material]}] + list(extra)}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def text(name, value, position=(0, 0, -0.05), size=0.04, anchor=4, alignment=1, color="#FFFFFFFF", extra=()):
+    return {"name": name, "position": list(position),
+            "components": [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
+                            "anchor": anchor, "alignment": alignment, "color": color}] + list(extra)}
+
+
+def button(name, label, position, call, width=1.6, height=0.5, int_param=False, active=True):
+    """A tap target: a coloured quad with a label that calls `call` = (object path, function)."""
+    kind = "MUI_click_CallFunction_Int" if int_param else "MUI_click_CallFunction"
+    o = {"name": name, "layer": MUI_LAYER, "position": list(position),
+         "components": [{"type": "BoxCollider", "size": [width, height, 0.1]},
+                        {"type": kind, "objectToCall": call[0], "functionToCall": call[1]}],
+         "children": [quad("Bkg", "UI/PromoButton", position=(0, 0, 0.01), scale=(width, height, 1)),
+                      label_text("Label", label)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def label_text(name, label, color="#FFFFFFFF"):
+    """A button's label: a translation key is looked up, a symbol shows as it is."""
+    if len(label) > 1 and label[0] == "t" and label[1].isupper():
+        return translated(name, label, size=0.032, color=color)
+    return text(name, label, size=0.032, color=color)
+
+
+def translated(name, key, **kw):
+    t = text(name, key, **kw)
+    t["components"].append({"type": "Translate"})
+    return t
+
+
+def icon():
+    """The small icon at the top right of the main screen: hidden until its first image is in."""
+    return {"name": "PromoIcon", "position": [7.2, 3.6, 1],
+            "components": [{"type": "GamesPromoIcon", "root": "PromoIcon/Root",
+                            "iconGame": "PromoIcon/Root/Icon#MeshRenderer", "fullWindow": "PromoWindow",
+                            "objectsDefault": ["PromoIcon/Root/Frame"],
+                            "objectsNewGame": ["PromoIcon/Root/NewBadge"]}],
+            "children": [{"name": "Root", "children": [
+                quad("Frame", "UI/PromoWindow", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
+                quad("NewBadge", "UI/PromoTabSelected", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
+                dict(quad("Icon", PICTURE, scale=(1.2, 1.2, 1),
+                          extra=[{"type": "BoxCollider", "size": [1, 1, 0.1]},
+                                 {"type": "MUI_click_CallFunction", "objectToCall": "PromoIcon",
+                                  "functionToCall": "OnClickIcon"}]), layer=MUI_LAYER)]}]}
+
+
+def list_page():
+    w = "PromoWindow/ListPage"
+    item = "PromoWindow/ListPage/Scroller/Item"
+
+    def item_button(name, label, x, function):
+        return button(name, label, (x, -0.3, -0.05), (w, function), width=1.3, height=0.4, int_param=True)
+
+    return {"name": "ListPage", "position": [0, -0.4, 0],
+            "components": [{"type": "GamesPromoListScreen", "scroller": w + "/Scroller", "itemTemplate": item,
+                            "itemTemplateNextPos": w + "/Scroller/ItemNext"}],
+            "children": [{"name": "Scroller", "children": [
+                {"name": "Item", "position": [0, 2.4, 0],
+                 "components": [{"type": "GamesPromoItem", "bkgNormal": item + "/BkgNormal",
+                                 "bkgNewGame": item + "/BkgNew", "icon": item + "/Icon#MeshRenderer",
+                                 "newLabel": item + "/NewLabel", "title": item + "/Title#TextMesh",
+                                 "info": item + "/Info#TextMesh", "buttonWatchTrailer": item + "/Trailer",
+                                 "buttonWatchScreens": item + "/Screens", "buttonLink": item + "/Link",
+                                 "buttonInstall": item + "/Install"}],
+                 "children": [
+                     quad("BkgNormal", "UI/PromoItem", position=(0, 0, 0.03), scale=(12.4, 1.3, 1)),
+                     quad("BkgNew", "UI/PromoItemNew", position=(0, 0, 0.03), scale=(12.4, 1.3, 1)),
+                     dict(quad("Icon", PICTURE, position=(-5.5, 0, 0), scale=(1.1, 1.1, 1),
+                               extra=[{"type": "BoxCollider", "size": [1, 1, 0.1]},
+                                      {"type": "MUI_click_CallFunction_Int", "objectToCall": w,
+                                       "functionToCall": "OnClickMoreInfo"}]), layer=MUI_LAYER),
+                     translated("NewLabel", "tGamesPromoNew", position=(-5.5, 0.45, -0.05), size=0.03,
+                                color="#E8B23AFF"),
+                     text("Title", "", position=(-4.7, 0.3, -0.05), size=0.04, anchor=3, alignment=0),
+                     text("Info", "", position=(-4.7, -0.15, -0.05), size=0.028, anchor=3, alignment=0,
+                          color="#C8D0D8FF", extra=[{"type": "GamesPromo_setupLineBreak", "wantedWidth": 5.5}]),
+                     item_button("Trailer", "tGamesPromoWatchTrailer", 1.8, "OnClickMoreInfo"),
+                     item_button("Screens", "tGamesPromoWatchScreens", 1.8, "OnClickMoreInfo"),
+                     item_button("Install", "tGamesPromoInstall", 3.3, "OnClickInstall"),
+                     item_button("Link", "tGamesPromoLink", 4.8, "OnClickLink"),
+                 ]},
+                {"name": "ItemNext", "position": [0, 1.0, 0]}]}]}
+
+
+def game_page():
+    g = "PromoWindow/GamePage"
+    v = g + "/VideoPlayer"
+    return {"name": "GamePage", "active": False, "position": [0, -0.4, 0],
+            "components": [{"type": "GamePromoScreen", "title": g + "/Title#TextMesh",
+                            "description": g + "/Description#TextMesh", "screenshotTex": g + "/Picture#MeshRenderer",
+                            "buttonInstall": g + "/Install", "buttonLink": g + "/Link", "buttonPrev": g + "/Prev",
+                            "buttonNext": g + "/Next", "buttonPlayVideo": g + "/PlayVideo"}],
+            "children": [
+                text("Title", "", position=(0, 3.0, -0.05), size=0.06),
+                text("Description", "", position=(-6.0, -2.6, -0.05), size=0.03, anchor=3, alignment=0,
+                     extra=[{"type": "GamesPromo_setupLineBreak", "wantedWidth": 12}]),
+                quad("Picture", PICTURE, position=(0, 0.2, 0), scale=(7.2, 4.05, 1), active=False),
+                button("Prev", "<", (-4.4, 0.2, -0.05), (g, "OnClickPrevScreenshot"), width=0.6, height=0.8),
+                button("Next", ">", (4.4, 0.2, -0.05), (g, "OnClickNextScreenshot"), width=0.6, height=0.8),
+                button("PlayVideo", "tGamesPromoWatchTrailer", (0, 0.2, -0.1), (g, "OnClickPlayVideo"), active=False),
+                button("Install", "tGamesPromoInstall", (4.5, -3.6, -0.05), (g, "OnInstall")),
+                button("Link", "tGamesPromoLink", (2.5, -3.6, -0.05), (g, "OnLink")),
+                {"name": "VideoPlayer",
+                 "components": [{"type": "GamePromoVideoPlayer", "root": v + "/Root",
+                                 "startingScreen": v + "/Root/Starting", "videoObject": v + "/Root/Video#MeshRenderer",
+                                 "buttonPlaying": v + "/Root/Pause", "buttonPaused": v + "/Root/Play",
+                                 "buttonReplay": v + "/Root/Replay", "buttonMuteOff": v + "/Root/Mute",
+                                 "buttonMuteOn": v + "/Root/Unmute", "textTime": v + "/Root/Time#TextMesh"}],
+                 "children": [{"name": "Root", "active": False, "position": [0, 0.2, -0.02], "children": [
+                     quad("Starting", "UI/PromoStarting", scale=(7.2, 4.05, 1)),
+                     quad("Video", PICTURE, position=(0, 0, -0.01), scale=(7.2, 4.05, 1), active=False),
+                     button("Pause", "||", (-3.2, -2.4, -0.05), (v, "OnClickPause"), width=0.6),
+                     button("Play", ">", (-3.2, -2.4, -0.05), (v, "OnClickPlay"), width=0.6),
+                     button("Replay", "<<", (-3.2, -2.4, -0.05), (v, "OnClickReplay"), width=0.6),
+                     button("Mute", "x", (-2.4, -2.4, -0.05), (v, "OnClickMute"), width=0.6),
+                     button("Unmute", "o", (-2.4, -2.4, -0.05), (v, "OnClickUnmute"), width=0.6),
+                     text("Time", "", position=(3.2, -2.4, -0.05), size=0.03)]}]},
+            ]}
+
+
+def window():
+    """The promotion window, closed until the icon or the popup opens it."""
+    w = "PromoWindow"
+    return {"name": "PromoWindow", "active": False, "position": [0, 0, 0.5],
+            "components": [{"type": "GamesPromoRootScreen", "buttonNewGame": w + "/TabNew",
+                            "buttonNewGameSelected": w + "/TabNewSelected", "buttonOurGames": w + "/TabOurs",
+                            "buttonOurGamesSelected": w + "/TabOursSelected",
+                            "gameScreen": w + "/GamePage#GamePromoScreen",
+                            "listScreen": w + "/ListPage#GamesPromoListScreen"}],
+            "children": [
+                quad("Panel", "UI/PromoWindow", position=(0, 0, 0.1), scale=(13.2, 9.4, 1)),
+                button("TabNew", "tGamesPromoNewGame", (-2.0, 4.2, -0.05), (w, "OnClickNewGame"), width=2.6),
+                dict(button("TabNewSelected", "tGamesPromoNewGame", (-2.0, 4.2, -0.05), (w, "OnClickNewGame"), width=2.6),
+                     children=[quad("Bkg", "UI/PromoTabSelected", position=(0, 0, 0.01), scale=(2.6, 0.5, 1)),
+                               label_text("Label", "tGamesPromoNewGame", color="#16202BFF")]),
+                button("TabOurs", "tGamesPromoOurGames", (1.0, 4.2, -0.05), (w, "OnClickOurGames"), width=2.6),
+                dict(button("TabOursSelected", "tGamesPromoOurGames", (1.0, 4.2, -0.05), (w, "OnClickOurGames"), width=2.6),
+                     children=[quad("Bkg", "UI/PromoTabSelected", position=(0, 0, 0.01), scale=(2.6, 0.5, 1)),
+                               label_text("Label", "tGamesPromoOurGames", color="#16202BFF")]),
+                button("Close", "X", (6.1, 4.2, -0.05), (w, "OnClickClose"), width=0.6),
+                list_page(),
+                game_page(),
+            ]}
+
+
+def promo_objects():
+    """The objects the main menu's scene places for the cross-promotion: one tree, since its
+    references are paths from its root."""
+    return [{"name": "GamesPromo", "children": [icon(), window()]}]
+
+
+def main():
+    for name, (shader, colour) in MATERIALS.items():
+        write(name + ".mat", {"shader": shader, "properties": {"_Color": colour}})
+    write("scenes/promo_test.json", {"objects": [{"template": "MUI/UICamera"}] + promo_objects()})
+
+
+if __name__ == "__main__":
+    main()
