@@ -83,7 +83,8 @@ def icon():
             "components": [{"type": "GamesPromoIcon", "root": "PromoIcon/Root",
                             "iconGame": "PromoIcon/Root/Icon#MeshRenderer", "fullWindow": "PromoWindow",
                             "objectsDefault": ["PromoIcon/Root/Frame"],
-                            "objectsNewGame": ["PromoIcon/Root/NewBadge"]}],
+                            "objectsNewGame": ["PromoIcon/Root/NewBadge"],
+                            "fullHideOtherWindows": ["PromoIcon/Root"]}],
             "children": [{"name": "Root", "children": [
                 quad("Frame", "UI/PromoWindow", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
                 quad("NewBadge", "UI/PromoTabSelected", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
