@@ -167,7 +167,9 @@ TEST_F(AdsOfferButtonsTest, OfferwallCreditsArePaidOnceNothingIsInTheWay) {
         EXPECT_EQ(Player::GetGold(), c.gold);
         EXPECT_EQ(store.HasKey(AdsManager::kOfferWallCreditsKey), c.keyLeft);
         EXPECT_EQ(wnd->activeSelf(), c.windowShown);
-        if (c.windowShown) EXPECT_EQ(b->confirmDescription->text(), Trl::GetFormat("tOfferWallRewardedInfo", "40"));
+        if (c.windowShown) {
+            EXPECT_EQ(b->confirmDescription->text(), Trl::GetFormat("tOfferWallRewardedInfo", "40"));
+        }
         eng::Object::Destroy(go);
         eng::Object::Destroy(box);
         RunFrames(1);
