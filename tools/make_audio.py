@@ -494,7 +494,8 @@ def radio_clips():
     for name, text in TUTORIAL.items():
         clips.append(("Tutorial/" + name, [text], True, True))
     for name, text in intro_texts().items():
-        clips.append(("Intro/" + name, [text], False, True))
+        # The intro scene shows this text itself; a subtitle would show it twice.
+        clips.append(("Intro/" + name, [text], False, False))
     return clips
 
 

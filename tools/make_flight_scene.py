@@ -12,6 +12,10 @@ every run. The results are committed.
 import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_hud  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "resources")
@@ -104,9 +108,13 @@ LAYOUTS = ["Mobile", "PC"]
 
 
 def hud():
-    groups = [{"name": "UI_" + l, "children": [{"name": b} for b in BUTTONS]} for l in LAYOUTS]
-    for g in groups:
-        g["children"].append(missile_view_switch("missileViewButton", False))
+    groups = []
+    for l in LAYOUTS:
+        # The counters, weapon icons and gauge (tools/make_hud.py); the other buttons stay empty.
+        shown = make_hud.layout_buttons()
+        g = {"name": "UI_" + l, "children": [{"name": b} for b in BUTTONS if b not in shown["names"]]}
+        g["children"] += [shown["weapons"], shown["status"], missile_view_switch("missileViewButton", False)]
+        groups.append(g)
     # The sights, markers, banner, gauges and on-screen stick (tools/make_hud.py), and the button that
     # leaves the gliding-bomb view.
     return {"name": "IngameUI", "children": groups + [{"name": "FlightHud", "template": "HUD/FlightHud"},
@@ -125,9 +133,11 @@ def missile_view_switch(name, active):
 
 def hud_fields():
     fields = {"ingameUI": "IngameUI", "uiModeGroups": ["IngameUI/UI_" + l for l in LAYOUTS]}
+    shown = make_hud.layout_buttons()["names"]
     for b in BUTTONS:
         field = {"accelerateButton1": "accelerateButtons1", "bombButton2": "bombButtons2"}.get(b, b + "s")
-        fields[field] = ["IngameUI/UI_%s/%s" % (l, b) for l in LAYOUTS]
+        fields[field] = ["IngameUI/UI_%s/%s%s" % (l, "Weapons/" if b in shown else "", b) for l in LAYOUTS]
+    fields.update(make_hud.layout_fields(["IngameUI/UI_" + l for l in LAYOUTS]))
     fields["missileViewButtons"] = ["IngameUI/UI_%s/missileViewButton" % l for l in LAYOUTS]
     fields["missileViewOffButton"] = "IngameUI/MissileViewOff"
     return fields

@@ -9,6 +9,8 @@ Drawn here with the standard library only; the results are committed and the bui
 
 Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (FlightHud.json, the HUD
 pieces a flight scene includes, FlightCamera.json, a camera rig for it, Textures/*.png, Materials/*.mat).
+The counters, weapon icons and hit-point gauge of the steering's two layouts are node trees that
+tools/make_flight_scene.py puts into its layout groups (`layout_buttons`, `layout_fields`).
 """
 import json
 import math
@@ -181,13 +183,141 @@ def panel(name, mat, position, scale, active=True, layer=MUI_LAYER):
                 active=active, scale=scale, layer=layer)
 
 
-def text(name, value, position, size, anchor=4, color="#FFFFFFFF"):
-    return node(name, position, [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
-                                  "anchor": anchor, "alignment": 1, "color": color}])
+def text(name, value, position, size, anchor=4, color="#FFFFFFFF", shadow=False, translate=False):
+    components = [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
+                   "anchor": anchor, "alignment": 1, "color": color}]
+    if translate:
+        components.append({"type": "Translate"})
+    if shadow:
+        # A dark copy behind the text keeps it readable over a bright sky.
+        components.append({"type": "MUI_CreateTextShadow", "shadowColor": "#000000C0",
+                           "shadowOffset": [size * 0.6, -size * 0.6, 0.01]})
+    return node(name, position, components)
+
+
+def anchored(n):
+    """Keeps a node's horizontal place in proportion to the screen's width (laid out for 4:3)."""
+    n["components"].append({"type": "MUI_setup_Anchor", "hideOnStart": False})
+    return n
+
+
+def icons():
+    def plane(x, y):
+        body = abs(x) < 0.12 and -0.85 < y < 0.8
+        wing = abs(y - 0.1) < 0.14 * (1 - abs(x) * 0.4) and abs(x) < 0.9
+        tail = abs(y + 0.7) < 0.1 and abs(x) < 0.35
+        return (1, 1, 1, 1) if body or wing or tail else (1, 1, 1, 0)
+    png(os.path.join(HUD, "Textures", "plane_icon.png"), 64, plane)
+    # The counters' background: a rounded plate.
+    png(os.path.join(HUD, "Textures", "plate.png"), 64,
+        lambda x, y: (1, 1, 1, 1 if max(abs(x), abs(y)) < 0.8 or math.hypot(abs(x) - 0.8, abs(y) - 0.8) < 0.18 else 0))
+
+
+# The layouts' design places (HUD camera units at 4:3, stretched with the screen's width).
+WEAPONS_AT = (5.2, -4.45, 0)
+STATUS_AT = (-6.1, -4.45, 0)
+ROW = 0.5
+COUNTER_SIZE = 0.06
+GREEN = "#7CFF8CFF"
+
+
+def counter(name, icon_mat, y, with_bkg=True, with_target=False):
+    """A weapon row: the icon, a plate behind the count and the count itself."""
+    # The projectile icons are twice as wide as high.
+    children = [node("Icon", (-0.75, 0, 0), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                              {"type": "MeshRenderer", "materials": [icon_mat]}], scale=(0.9, 0.45, 1))]
+    if with_bkg:
+        children.append(panel("Bkg", "CounterBkg", (0.25, 0, 0.02), (0.95, 0.4, 1)))
+    if with_target:
+        children.append(node("Target", (0.95, 0, 0), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                                      {"type": "MeshRenderer", "materials": ["MISSILES/Icons/iconTargetMission_rocket"]}],
+                             scale=(0.34, 0.34, 1)))
+    children.append(text("Count", "", (0.25, 0, -0.01), COUNTER_SIZE, color=GREEN, shadow=not with_bkg))
+    return node(name, (0, y, 0), children=children)
+
+
+def layout_buttons():
+    """The steering's buttons of one layout with the counters and icons they hold, by name."""
+    bomb_mode = panel("bombModeButton", "BombModeOff", (0, 3 * ROW, 0), (0.5, 0.5, 1))
+    bomb_mode["children"] = [node("Icon", (0, 0, -0.01), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                                          {"type": "MeshRenderer", "materials": ["MISSILES/Icons/iconB_bomb"]}],
+                                  scale=(0.7, 0.7, 1))]
+    weapons = {
+        "gunButton": counter("gunButton", "MISSILES/Icons/icon_bullet", 0, with_bkg=False),
+        "rocketButton": counter("rocketButton", "MISSILES/Icons/icon_rocket", ROW, with_target=True),
+        "bombButton": counter("bombButton", "MISSILES/Icons/icon_bomb", 2 * ROW),
+        "bombModeButton": bomb_mode,
+    }
+    # The second bomb counter sits on the gun/bomb switch.
+    second = text("Count", "", (0.45, 0, -0.01), COUNTER_SIZE * 0.8, color=GREEN, shadow=True)
+    weapons["bombButton2"] = node("bombButton2", (0, 3 * ROW, 0),
+                                  children=[panel("Bkg", "CounterBkg", (0.45, 0, 0.02), (0.5, 0.3, 1)), second])
+    gauge = panel("HP", "HpFighter", (1.25, 0, 0), (1.9, 0.2, 1))
+    status = node("Status", STATUS_AT, children=[
+        panel("PlaneIcon", "PlaneAccFighter", (0, 0, 0), (0.42, 0.42, 1)), gauge,
+        node("Planes", (0, ROW, 0), children=[panel("Icon", "PlanesIcon", (0, 0, 0), (0.36, 0.36, 1)),
+                                              text("Count", "", (0.3, 0, -0.01), COUNTER_SIZE, anchor=3,
+                                                   color=GREEN, shadow=True)])])
+    return {"weapons": anchored(node("Weapons", WEAPONS_AT, children=list(weapons.values()))),
+            "status": anchored(status), "names": list(weapons)}
+
+
+def layout_fields(group_paths):
+    """The steering's fields for the elements `layout_buttons` made, one entry per layout group path."""
+    w = [g + "/Weapons/" for g in group_paths]
+    st = [g + "/Status/" for g in group_paths]
+    f = {
+        "cannon20mmTexts": [p + "gunButton/Count#TextMesh" for p in w],
+        "rocketTexts": [p + "rocketButton/Count#TextMesh" for p in w],
+        "rocketCountersBkg": [p + "rocketButton/Bkg#MeshRenderer" for p in w],
+        "rocketTypeRenderers": [p + "rocketButton/Icon#MeshRenderer" for p in w],
+        "rocketTargetRenderers": [p + "rocketButton/Target#MeshRenderer" for p in w],
+        "bombTexts": [p + "bombButton/Count#TextMesh" for p in w],
+        "bombCountersBkg": [p + "bombButton/Bkg#MeshRenderer" for p in w],
+        "bombTexts2": [p + "bombButton2/Count#TextMesh" for p in w],
+        "bombCounters2Bkg": [p + "bombButton2/Bkg#MeshRenderer" for p in w],
+        "bombTypeRenderers": [p + "bombButton/Icon#MeshRenderer" for p in w],
+        "bombSwitchRenderers": [p + "bombModeButton/Icon#MeshRenderer" for p in w],
+        "planesTexts": [p + "Planes/Count#TextMesh" for p in st],
+        "planeHPs": [p + "HP#MeshRenderer" for p in st],
+        "planeAccIcons": [p + "PlaneIcon#MeshRenderer" for p in st],
+        "setUITransparencies": [{"arr": [g + "/Weapons", g + "/Status"]} for g in group_paths],
+        "bombModeMaterial_ON": "HUD/Materials/BombModeOn",
+        "backCannonsMaterial": "HUD/Materials/BombModeOff",
+        "mirrorMaterial": "HUD/Materials/BombModeOff",
+        "matPlaneHPFighter": "HUD/Materials/HpFighter",
+        "matPlaneHPAttackAircraft": "HUD/Materials/HpAttack",
+        "matPlaneAccFighter": "HUD/Materials/PlaneAccFighter",
+        "matPlaneAccAttackAircraft": "HUD/Materials/PlaneAccAttack",
+        "matCounterBkgZero": "HUD/Materials/CounterBkgZero",
+        "matTargetIconColorsAiming": "HUD/Materials/TargetAiming",
+        "matTargetIconColorsZero": "HUD/Materials/TargetZero",
+        "colorTextCounterZero": "#FF6050FF",
+    }
+    return f
+
+
+def layout_materials():
+    material("CounterBkg", "plate", "#0A141CA0")
+    material("CounterBkgZero", "plate", "#5A1410B0")
+    material("BombModeOff", "plate", "#0A141CA0")
+    material("BombModeOn", "plate", "#C08020D0")
+    material("PlaneAccFighter", "plane_icon", "#7CFF8CE0")
+    material("PlaneAccAttack", "plane_icon", "#FFD070E0")
+    material("PlanesIcon", "plane_icon", "#7CFF8CE0")
+    write_json(os.path.join(HUD, "Materials", "TargetAiming.mat"), {"shader": "Transparent", "properties": {
+        "_Color": "#FF4030FF", "_ColorLayerR": "#FF4030FF", "_ColorLayerG": "#FF4030FF",
+        "_ColorLayerB": "#FF4030FF"}})
+    write_json(os.path.join(HUD, "Materials", "TargetZero.mat"), {"shader": "Transparent", "properties": {
+        "_Color": "#80808080", "_ColorLayerR": "#80808080", "_ColorLayerG": "#80808080",
+        "_ColorLayerB": "#80808080"}})
+    for name, colour in (("HpFighter", "#7CFF8CE0"), ("HpAttack", "#FFD070E0")):
+        write_json(os.path.join(HUD, "Materials", name + ".mat"), {"shader": "HudGauge", "properties": {
+            "_Color": colour, "_EmptyColor": "#0A141CA0", "_progress": 0}})
 
 
 def flight_hud():
-    """The HUD pieces of a flight scene: the overlay camera, banner, compass, stick, lock and aim
+    """The HUD pieces of a flight scene: the overlay camera, banner, lock warning, compass, stick, lock and aim
     markers, the edge arrow, the marker switch, the speed streaks and the radar grid; and a flight
     camera rig whose lens leaves the HUD layer to the overlay camera."""
     write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
@@ -205,6 +335,13 @@ def flight_hud():
     overlay = node("HudCamera", (0, 0, -10), [{"type": "Camera", "orthographic": True, "orthographicSize": 5,
                                                "nearClipPlane": 0.1, "farClipPlane": 50, "clearFlags": 2,
                                                "cullingMask": 1 << MUI_LAYER, "depth": 10}])
+    lock_warning = node("LockWarning", (0, 3.1, 0),
+                        [{"type": "MissileLockText", "missileLock": "LockWarning/MissileLock",
+                          "radarLock": "LockWarning/RadarLock"}],
+                        [text("MissileLock", "tHudMissileLock", (0, 0, 0), 0.06, color="#FF4030FF", shadow=True,
+                              translate=True),
+                         text("RadarLock", "tHudRadarLock", (0, 0, 0), 0.05, color="#FFA030FF", shadow=True,
+                              translate=True)])
     banner = node("Banner", (0, 4.3, 0), [{"type": "Message", "text": "Banner/Text#TextMesh", "bkg": "Banner/Bkg"}],
                   [text("Text", "", (0, 0, -0.01), 0.05), panel("Bkg", "BannerBkg", (0, 0, 0), (1, 1, 1))])
     compass = node("Compass", (0, -4.5, 0), [{"type": "MeshFilter", "mesh": "MUI/Quad"},
@@ -246,8 +383,9 @@ def flight_hud():
     grid = node("RadarGrid", (0, 300, 0), [{"type": "RadarGrid"}], lines, layer=0)
     write_json(os.path.join(HUD, "FlightCamera.json"), rig)
     write_json(os.path.join(HUD, "FlightHud.json"), node("FlightHud", components=[{"type": "Radar", "on": True}],
-                                                        children=[overlay, banner, compass, stick_root, arrows,
-                                                                  lock, aim, streaks, grid], layer=0))
+                                                        children=[overlay, banner, lock_warning, compass,
+                                                                  stick_root, arrows, lock, aim, streaks, grid],
+                                                        layer=0))
 
 
 def templates():
@@ -284,5 +422,7 @@ if __name__ == "__main__":
     markers()
     tape()
     stick()
+    icons()
+    layout_materials()
     templates()
     flight_hud()

@@ -136,16 +136,30 @@ def opener(name, target):
     return {"name": name, "components": [show_hide(show=[UI + "/" + target])]}
 
 
+# DejaVu Sans, the game's font: its line height in ems (FreeType's "height").
+FONT_LINE_EM = 1.164
+GOAL_SIZE = 0.045
+# Lines of the objective list apart, in HUD units (a 48-pixel font size is 4.8 units per character size).
+GOAL_LINE = FONT_LINE_EM * GOAL_SIZE * 4.8
+
+
 def objectives():
-    """The objective list in the top left corner, one symbol beside each line."""
-    symbols = [quad("Symbol%d" % i, "Window", position=(0, -0.32 * i, 0), scale=(0.28, 0.28, 1)) for i in range(GOAL_SYMBOLS)]
+    """The objective list in the top left corner, one symbol level with each line; the list keeps its
+    distance from the left edge at any screen width, and its text has a shadow for bright skies."""
+    symbols = [quad("Symbol%d" % i, "Window", position=(0, round(-GOAL_LINE * i, 4), 0), scale=(0.24, 0.24, 1))
+               for i in range(GOAL_SYMBOLS)]
     for s in symbols:
         s["active"] = False
         s["components"][1]["materials"] = [mmat("GoalSymbol")]
-    goal = {"name": "GoalText", "position": [-0.2, 0.14, 0],
-            "components": [{"type": "TextMesh", "text": "", "characterSize": 0.04, "fontSize": 48, "anchor": 0,
-                            "alignment": 0, "lineSpacing": 1.0, "color": "#FFFFFFE0"}]}
-    return {"name": "Objectives", "position": [-8.0, 4.2, 0], "children": [goal] + symbols}
+    goal = {"name": "GoalText", "position": [-0.2, round(GOAL_LINE / 2, 4), 0],
+            "components": [{"type": "TextMesh", "text": "", "characterSize": GOAL_SIZE, "fontSize": 48, "anchor": 0,
+                            "alignment": 0, "lineSpacing": 1.0, "color": "#FFFFFFF0"},
+                           {"type": "MUI_CreateTextShadow", "shadowColor": "#000000C0",
+                            "shadowOffset": [0.025, -0.025, 0.01]}]}
+    # -8 at 16:9 is -6 at the 4:3 the anchor is laid out for.
+    return {"name": "Objectives", "position": [-6.0, 4.2, 0],
+            "components": [{"type": "MUI_setup_Anchor", "hideOnStart": False}],
+            "children": [goal] + symbols}
 
 
 def hidden_ui_window():

@@ -342,7 +342,8 @@ void InputState::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2();
     }
-    // Ends that arrived in the frame their touch began are seen one frame later.
+    // Ends that arrived in the frame their touch began, and mouse buttons that changed twice, are seen
+    // one frame later.
     auto deferred = std::move(deferredEnds);
     deferredEnds.clear();
     for (auto& e : deferred) Apply(e);
@@ -369,6 +370,15 @@ void InputState::Apply(const InputEvent& e) {
         case InputEvent::MouseMove: mouse = e.pos; break;
         case InputEvent::MouseButton: {
             if (e.button < 0 || e.button >= kMouseButtons) break;
+            // One change per button and frame: a click shorter than a frame is pressed in this frame and
+            // released in the next, so readers that handle a press or a release per frame see both.
+            const bool waiting = std::any_of(deferredEnds.begin(), deferredEnds.end(), [&](const InputEvent& d) {
+                return d.type == InputEvent::MouseButton && d.button == e.button;
+            });
+            if (waiting || ((mouseDown[e.button] || mouseUp[e.button]) && e.down != mouseHeld[e.button])) {
+                deferredEnds.push_back(e);
+                break;
+            }
             if (e.down && !mouseHeld[e.button]) mouseDown[e.button] = true;
             if (!e.down && mouseHeld[e.button]) mouseUp[e.button] = true;
             mouseHeld[e.button] = e.down;

@@ -146,6 +146,13 @@ TEST_F(BaseLoaderFromMenuTest, EachNationHasItsOwnTextAndVoice) {
         RunFrames(92);
         EXPECT_TRUE(RadioAsked(std::string("Intro/") + c.name));
         EXPECT_TRUE(RunUntil([&] { return Playing() == c.name; }));
+        // The text stands on the screen once: its voice brings no subtitle repeating it.
+        ASSERT_TRUE(Radio::instance);
+        ASSERT_GE(Radio::instance->subtitles.size(), 2u);
+        for (const auto& s : Radio::instance->subtitles) {
+            ASSERT_TRUE(s.get());
+            EXPECT_EQ(s->text(), "");
+        }
         EXPECT_EQ(log.ErrorCount() > 0, c.error);
     }
 }

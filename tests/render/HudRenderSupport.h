@@ -4,6 +4,10 @@
 #pragma once
 #include "render/RenderFixture.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/input/Input.h"
 
 #include "combat/damage/Hull.h"
@@ -45,8 +49,29 @@ protected:
         return go->GetComponent<PlaneBody>();
     }
 
+    /// The mission scene's steering with its flight camera and HUD (both layouts, the counters, gauges
+    /// and the flight HUD pieces), as the committed scene holds them; returns the HUD root "IngameUI".
+    eng::GameObject* MissionHud() {
+        std::ifstream f(ZEL_RESOURCE_DIR "/scenes/mission.json");
+        const nlohmann::json scene = nlohmann::json::parse(f);
+        nlohmann::json root = {{"name", "Mission"}, {"components", nlohmann::json::array()},
+                               {"children", nlohmann::json::array()}};
+        for (const auto& o : scene["objects"]) {
+            if (o.value("name", "") != "Mission") continue;
+            for (const auto& c : o["components"])
+                if (c.value("type", "") == "PlaneSteering") root["components"].push_back(c);
+            for (const auto& c : o["children"])
+                if (c.value("name", "") == "IngameUI" || c.value("name", "") == "FlightCamera") root["children"].push_back(c);
+        }
+        eng::GameObject* go = eng::TemplateLoader::Build(root, nullptr, "mission");
+        if (!go) return nullptr;
+        steering = go->GetComponent<PlaneSteering>();
+        eng::Transform* ui = go->transform()->Find("IngameUI");
+        return ui ? ui->gameObject() : nullptr;
+    }
+
     /// Builds the flight and runs it a few frames; the HUD then shows markers, sight and banner.
-    eng::GameObject* BuildFlight() {
+    eng::GameObject* BuildFlight(bool missionHud = false) {
         eng::GameObject::Create("masks")->AddComponent<InitiateLayerMasks>();
         auto* sun = eng::GameObject::Create("Sun")->AddComponent<eng::Light>();
         sun->transform()->SetRotation(eng::Quaternion::Euler(50, -30, 0));
@@ -56,10 +81,17 @@ protected:
         eng::MeshRenderer* g = MakeMesh("Ground", quad, ground, {0, 0, 0});
         g->transform()->SetRotation(eng::Quaternion::Euler(90, 0, 0));
         g->transform()->SetLocalScale({40000, 40000, 1});
-        EXPECT_NE(eng::Template::Instantiate("HUD/FlightCamera"), nullptr);
-        eng::GameObject* hud = eng::Template::Instantiate("HUD/FlightHud");
+        eng::GameObject* hud = nullptr;
+        if (!missionHud) EXPECT_NE(eng::Template::Instantiate("HUD/FlightCamera"), nullptr);
+        if (missionHud) {
+            hud = MissionHud();
+        } else {
+            hud = eng::Template::Instantiate("HUD/FlightHud");
+            steering = eng::GameObject::Create("Steering")->AddComponent<PlaneSteering>();
+        }
         EXPECT_NE(hud, nullptr);
-        steering = eng::GameObject::Create("Steering")->AddComponent<PlaneSteering>();
+        EXPECT_NE(steering, nullptr);
+        if (!hud || !steering) return hud;
         PlaneBody* me = Aircraft("en_attackPlane_1", {0, 400, 0}, eParty::friend_);
         // Off the view centre but on screen, so the edge arrow is not suppressed.
         PlaneBody* ahead = Aircraft("en_attackPlane_2", {260, 460, 330}, eParty::enemy, 30);

@@ -54,6 +54,15 @@ TEST_F(MUI_InputTest, ReleaseSendsUpBeforeClickOnlyToThePressedObject) {
     }
 }
 
+TEST_F(MUI_InputTest, AClickShorterThanAFrameStillClicks) {
+    Panel("A", {0, 0, 0});
+    MouseDown(ScreenOf({0, 0, 0}));
+    MouseUp();
+    RunFrames(2);
+    EXPECT_EQ(Log(), (Msgs{"A:Down", "A:Up", "A:Click"}));
+    EXPECT_FALSE(MUI_Input::MUIObject);
+}
+
 TEST_F(MUI_InputTest, TouchPressesAndReleasesLikeTheMouseAndACancelledTouchIsNoRelease) {
     Panel("A", {0, 0, 0});
     const Vector2 p = ScreenOf({0, 0, 0});

@@ -23,6 +23,12 @@ void MUI_CreateTextShadow::Update() {
         CreateShadow();
         createShadowDelay = -1;
     }
+    // Texts that game code rewrites without a "TextChanged" (counters, the objective list) would
+    // otherwise keep a shadow of their old text.
+    if (createShadowDelay < 0)
+        if (GameObject* s = shadowObject.get())
+            if (auto* own = GetComponent<TextMesh>())
+                if (auto* copy = s->GetComponent<TextMesh>(); copy && copy->text() != own->text()) copy->SetText(own->text());
 }
 
 void MUI_CreateTextShadow::TextChanged() {

@@ -86,6 +86,45 @@ TEST_F(InputTest, MouseButtonsAndPositionDoNotFakeTouches) {
     EXPECT_FALSE(Input::GetMouseButton(1));
 }
 
+TEST_F(InputTest, AMouseButtonChangesOncePerFrameSoNoShortClickIsLost) {
+    // A press and release inside one frame (a scripted or very quick click) would otherwise show the
+    // press and the release in the same frame, and a reader handling one of them per frame loses a click.
+    struct Frame {
+        std::vector<bool> queued;  // button changes that arrive before this poll
+        bool pressed, released, held;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"click", {{{true, false}, true, false, true}, {{}, false, true, false}, {{}, false, false, false}}},
+        {"double click",
+         {{{true, false, true, false}, true, false, true},
+          {{}, false, true, false},
+          {{}, true, false, true},
+          {{}, false, true, false}}},
+        {"release and new press of a held button",
+         {{{true}, true, false, true}, {{false, true}, false, true, false}, {{}, true, false, true}}},
+        {"a click while an earlier one waits",
+         {{{true, false}, true, false, true}, {{true, false}, false, true, false}, {{}, true, false, true},
+          {{}, false, true, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputSystem::Reset();
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            for (bool d : c.frames[f].queued) ScriptedInput::MouseButton(0, d);
+            Poll();
+            EXPECT_EQ(Input::GetMouseButtonDown(0), c.frames[f].pressed);
+            EXPECT_EQ(Input::GetMouseButtonUp(0), c.frames[f].released);
+            EXPECT_EQ(Input::GetMouseButton(0), c.frames[f].held);
+            EXPECT_EQ(Input::GetKey(KeyCode::Mouse0), c.frames[f].held);
+            EXPECT_FALSE(Input::GetMouseButton(1));
+        }
+    }
+}
+
 TEST_F(InputTest, TouchPhasesAndDeltasForTwoFingers) {
     ScriptedInput::TouchBegin(0, Vector2(10, 10));
     ScriptedInput::TouchBegin(1, Vector2(100, 100));
