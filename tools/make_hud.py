@@ -281,7 +281,6 @@ def layout_fields(group_paths):
         "planesTexts": [p + "Planes/Count#TextMesh" for p in st],
         "planeHPs": [p + "HP#MeshRenderer" for p in st],
         "planeAccIcons": [p + "PlaneIcon#MeshRenderer" for p in st],
-        "setUITransparencies": [{"arr": [g + "/Weapons", g + "/Status"]} for g in group_paths],
         "bombModeMaterial_ON": "HUD/Materials/BombModeOn",
         "backCannonsMaterial": "HUD/Materials/BombModeOff",
         "mirrorMaterial": "HUD/Materials/BombModeOff",
@@ -306,10 +305,10 @@ def layout_materials():
     material("PlaneAccAttack", "plane_icon", "#FFD070E0")
     material("PlanesIcon", "plane_icon", "#7CFF8CE0")
     write_json(os.path.join(HUD, "Materials", "TargetAiming.mat"), {"shader": "Transparent", "properties": {
-        "_Color": "#FF4030FF", "_ColorLayerR": "#FF4030FF", "_ColorLayerG": "#FF4030FF",
+        "_MainTex": "HUD/Textures/white", "_Color": "#FF4030FF", "_ColorLayerR": "#FF4030FF", "_ColorLayerG": "#FF4030FF",
         "_ColorLayerB": "#FF4030FF"}})
     write_json(os.path.join(HUD, "Materials", "TargetZero.mat"), {"shader": "Transparent", "properties": {
-        "_Color": "#80808080", "_ColorLayerR": "#80808080", "_ColorLayerG": "#80808080",
+        "_MainTex": "HUD/Textures/white", "_Color": "#80808080", "_ColorLayerR": "#80808080", "_ColorLayerG": "#80808080",
         "_ColorLayerB": "#80808080"}})
     for name, colour in (("HpFighter", "#7CFF8CE0"), ("HpAttack", "#FFD070E0")):
         write_json(os.path.join(HUD, "Materials", name + ".mat"), {"shader": "HudGauge", "properties": {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -73,6 +74,20 @@ void TerrainGen4::Init() {
     if (!isBase) scale = TerrainHeight::InitHValues() / (scaleHM * 0.15f + 0.85f);
     GenNewMesh();
     UpdateMeshCollider();
+    PublishHeightmap();
+}
+
+void TerrainGen4::PublishHeightmap() {
+    auto* r = GetComponent<Renderer>();
+    if (!r || !hmap) return;
+    MaterialPropertyBlock block;
+    r->GetPropertyBlock(block);
+    block.SetTexture("_HeightMap", hmap);
+    // u = offHM + offsetHM.x + scaleHM·(x / 16000 + 0.5), v likewise with z, as Height reads it.
+    block.SetVector("_HeightMapUV", Vector4(scaleHM / kSize, offHM + offsetHM.x + scaleHM * 0.5f,
+                                            offHM + offsetHM.y + scaleHM * 0.5f, 1));
+    block.SetVector("_HeightScale", Vector4(scale.x, scale.y, scale.z, 0));
+    r->SetPropertyBlock(block);
 }
 
 float TerrainGen4::Height(float x, float z, float* forest) const {

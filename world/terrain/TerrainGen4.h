@@ -89,6 +89,9 @@ public:
 
     /// The height of a point (metres, whole), and the heightmap's forest density there.
     float Height(float x, float z, float* forest = nullptr) const;
+    /// Hands the heightmap and its mapping to the terrain's shader (through the renderer's property
+    /// block), which draws the water line from it rather than from the triangles' corners.
+    void PublishHeightmap();
 
 private:
     eng::Routine StartUp();

@@ -2,6 +2,9 @@
 // with the terrain and forest shaders' full and fallback variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "render/RenderFixture.h"
 #include "engine/render/Shader.h"
 #include "world/forest/ForestGenerator.h"
@@ -25,6 +28,7 @@ protected:
         return o;
     }
     static bool Greenish(Color c) { return c.g > c.r && c.g > c.b; }
+    static bool Water(Color c) { return c.b > c.g + 0.05f && c.b > c.r + 0.1f; }
 };
 
 TEST_F(WorldPreviewTest, HillsWithForestMatchReference) {
@@ -47,6 +51,43 @@ TEST_F(WorldPreviewTest, FallbackVariantsStillDrawTheGroundAndTrees) {
         for (int x = 0; x < 192; ++x) green += Greenish(shot->GetPixel(x, y));
     EXPECT_GT(green, 192 * 50 * 9 / 10);
     ExpectMatchesReference(*shot, "world_preview_hills_fallback");
+}
+
+TEST_F(WorldPreviewTest, RiverBanksFollowTheGroundWithoutSteps) {
+    // Straight down on the first location's river, about 6 m a pixel: its mesh is cut into triangles
+    // of 100 m along the banks, its heightmap into pixels of 62.5 m.
+    WorldPreviewOptions o;
+    o.location = "MISSIONS/LOCATION_0";
+    o.width = 384;
+    o.height = 216;
+    o.cameraPosition = {800, 1100, -1300};
+    o.cameraAngles = {90, 0, 0};
+    auto shot = WorldPreview::Render(o);
+    ASSERT_TRUE(shot);
+    // Each row's two banks: the first and the last water pixel. A bank drawn along triangle edges
+    // jumps by a triangle's width from one row to the next; one that follows the ground moves on
+    // smoothly.
+    int rows = 0, maxStep = 0;
+    int lastLeft = -1, lastRight = -1;
+    for (int y = 0; y < o.height; ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < o.width; ++x)
+            if (Water(shot->GetPixel(x, y))) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        if (left < 0) {
+            lastLeft = lastRight = -1;
+            continue;
+        }
+        ++rows;
+        if (lastLeft >= 0) maxStep = std::max({maxStep, std::abs(left - lastLeft), std::abs(right - lastRight)});
+        lastLeft = left;
+        lastRight = right;
+    }
+    EXPECT_GT(rows, o.height * 3 / 4) << "the river runs through the picture";
+    EXPECT_LE(maxStep, 3) << "pixels a bank moves from one row to the next";
+    ExpectMatchesReference(*shot, "world_river_banks");
 }
 
 }  // namespace
