@@ -156,8 +156,8 @@ def objectives():
                             "alignment": 0, "lineSpacing": 1.0, "color": "#FFFFFFF0"},
                            {"type": "MUI_CreateTextShadow", "shadowColor": "#000000C0",
                             "shadowOffset": [0.025, -0.025, 0.01]}]}
-    # -8 at 16:9 is -6 at the 4:3 the anchor is laid out for.
-    return {"name": "Objectives", "position": [-6.0, 4.2, 0],
+    # -8 at 16:9 is -6 at the 4:3 the anchor is laid out for; below the banner, which is as wide as its text.
+    return {"name": "Objectives", "position": [-6.0, 3.7, 0],
             "components": [{"type": "MUI_setup_Anchor", "hideOnStart": False}],
             "children": [goal] + symbols}
 
