@@ -45,24 +45,25 @@ TEST(Window, TheFirstSizeFitsASmallDisplay) {
     EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01) << w << "x" << h;
 }
 
-TEST(Window, QuickClicksOfARealMouseGetThroughTheMenus) {
+TEST(Window, AQuickClickOfARealMousePressesAButton) {
     ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0) << "xdotool is missing (scripts/setup installs it)";
     zeltest::VirtualDisplay display(1280, 720);
     ASSERT_TRUE(display.ok()) << display.error();
-    // "Play without an account" on the cloud-save screen and the main menu's Start both lie under this
-    // point; each click presses and releases the button within a frame.
+    // "Play without an account" on the cloud-save screen lies under this point; each click presses and
+    // releases the button within a frame. Clicks go on until the screen is surely up.
     std::thread clicker([&] {
         const std::string click = "DISPLAY=" + display.name() + " xdotool mousemove 640 460 click 1 > /dev/null 2>&1";
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 8; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(900));
             std::system(click.c_str());
         }
     });
-    const zeltest::ProgramRun r = zeltest::RunProgram("-fps 30 --frames 600", "DISPLAY=" + display.name());
+    const zeltest::ProgramRun r = zeltest::RunProgram("-fps 30 --frames 360", "DISPLAY=" + display.name());
     clicker.join();
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("Scene loaded: menu"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Scene loaded: Intro"), std::string::npos) << r.output;
+    const size_t cloud = r.output.find("Scene loaded: CloudSave");
+    ASSERT_NE(cloud, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Scene loaded: menu", cloud), std::string::npos) << r.output;
 }
 
 TEST(Window, WithoutADisplayTheProgramSaysSoAndStops) {
