@@ -1,10 +1,49 @@
 #include "online/CloudSave_Controller.h"
 
+#include "core/localization/Trl.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/SceneManager.h"
+#include "online/CloudSave_Config.h"
+#include "online/CloudSave_UserSession.h"
+#include "online/CloudSave_Utils.h"
 
 ZEL_REGISTER(CloudSave_Controller) {}
+
+namespace {
+using Compare = CloudSave_GameInterface::CompareSaveResult;
+
+bool LooksLikeKey(std::string_view t) {
+    if (t.size() < 2 || t[0] != 't') return false;
+    for (char c : t)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// A message made readable: an error text's key translated with its extension, or the text as a key.
+std::string Readable(const std::string& text) {
+    auto translate = [](std::string_view key) {
+        if (!LooksLikeKey(key)) return CloudSave_Utils::Printable(key, 120);
+        CloudSave_GameInterface* gi = CloudSave_GameInterface::instance.get();
+        return gi ? gi->TranslateText(std::string(key)) : Trl::Get(key);
+    };
+    size_t at = text.find("<ERROR=");
+    if (at == std::string::npos) return translate(text);
+    size_t end = text.find('>', at);
+    std::string_view inner = std::string_view(text).substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7);
+    size_t hash = inner.find('#');
+    std::string out = translate(inner.substr(0, hash));
+    if (hash != std::string_view::npos && hash + 1 < inner.size())
+        out += " " + CloudSave_Utils::Printable(inner.substr(hash + 1), 120);
+    return out;
+}
+
+bool InCloudScene() { return eng::SceneManager::activeSceneName() == CloudSave_Config::cloudSaveSceneName; }
+}  // namespace
 
 CloudSave_Controller* CloudSave_Controller::Instance() {
     if (!instance) eng::GameObject::Create("CloudSave_Controller")->AddComponent<CloudSave_Controller>();
@@ -13,27 +52,252 @@ CloudSave_Controller* CloudSave_Controller::Instance() {
 
 void CloudSave_Controller::Awake() {
     if (instance && instance.get() != this) {
+        // The cloud scene loaded again: the registered controller chooses the screen in its next frame.
+        instance->startFirtScreen = true;
+        destroyingUnwantedThis = true;
         eng::Object::Destroy(gameObject());
         return;
     }
     instance = this;
+    transform()->SetParent(nullptr, true);
     eng::GameObject::DontDestroyOnLoad(gameObject());
+    sceneLoadedId_ = eng::SceneManager::AddSceneLoaded([this](const std::string& s) { OnSceneLoaded(s); });
+    CloudSave_GameInterface::Get();
+    if (InCloudScene()) startFirtScreen = true;
 }
 
 void CloudSave_Controller::OnDestroy() {
+    if (sceneLoadedId_ >= 0) eng::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
+    sceneLoadedId_ = -1;
+    for (CloudSave_ServerCoroutine* c :
+         {static_cast<CloudSave_ServerCoroutine*>(backgroundLoginCoroutine.get()),
+          static_cast<CloudSave_ServerCoroutine*>(backgroundStoreCoroutine.get())})
+        if (c) c->callback = nullptr;
     if (instance.get() == this) instance = {};
 }
 
-void CloudSave_Controller::ResetLastSendTime() {}
+void CloudSave_Controller::ResetLastSendTime() {
+    if (instance) instance->lastStoreTimeValid = false;
+}
 
-bool CloudSave_Controller::IsLoggingIn() const { return false; }
+void CloudSave_Controller::SetLastStoreTime() {
+    lastStoreTime = eng::DateTime::Now();
+    lastStoreTimeValid = true;
+}
 
-void CloudSave_Controller::TrySendChangedLocalSave() { LogNotSetUpOnce(); }
+bool CloudSave_Controller::WillOpenCloudStorageScene() {
+    if (CloudSave_StoreLogin::HasCompleteLogin()) return false;
+    auto& store = eng::SecureStore::Instance();
+    if (store.HasKey(CloudSave_StoreLogin::kEmail)) return true;
+    auto first = eng::DateTime::TryParse(store.GetString(CloudSave_StoreLogin::kFirstTime));
+    return first && first->Date() < eng::DateTime::Now().Date();
+}
 
-void CloudSave_Controller::TrySendDeletedSave() { LogNotSetUpOnce(); }
+void CloudSave_Controller::StartFirstScreen() {
+    const bool wasFirstRun = firstRun;
+    firstRun = false;
+    CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
+    // Without a server there is nothing to log in to: the scene's own shell makes the choice and says
+    // that online services are not set up.
+    if (!CloudSave_Config::HasServer() || !wasFirstRun) return;
+    auto& store = eng::SecureStore::Instance();
+    const std::string storedText = store.GetString(CloudSave_StoreLogin::kFirstTime);
+    auto stored = eng::DateTime::TryParse(storedText);
+    const eng::DateTime now = eng::DateTime::Now();
+    if (storedText.empty()) {
+        store.SetString(CloudSave_StoreLogin::kFirstTime, now.ToSortable());
+        store.Flush();
+    } else if (!stored) {
+        eng::Log::Error("CloudSave_Controller - the stored first start is not a date; it is kept");
+    }
+    const bool laterDay = stored && ((now - *stored).TotalDays() >= 1 || now.day() != stored->day());
+    if (!laterDay && !store.HasKey(CloudSave_StoreLogin::kEmail)) {
+        gi->BackToMainMenuScene();
+        return;
+    }
+    if (CloudSave_StoreLogin::HasCompleteLogin()) {
+        auto* login = static_cast<CloudSave_ServerCoroutine_Login*>(
+            CloudSave_ServerCoroutine::Instantiate(CloudSave_ServerCoroutine::CoroutineType::Login, this, true));
+        login->InitParams(false, CloudSave_StoreLogin::GetEmail(), CloudSave_StoreLogin::GetPasswordDigest(), false,
+                          gi->ExportGameSaves());
+        backgroundLoginCoroutine = login;
+        backgroundLoginStartTime = eng::Time::time();
+        StartRoutine(login->Run());
+        gi->BackToMainMenuScene();
+        return;
+    }
+    if (eng::PlainStore::Instance().GetInt("OpenSettingsOnStart", 0) > 0) {
+        gi->BackToMainMenuScene();
+        return;
+    }
+    gi->OnShowCloudScreens();
+}
 
-void CloudSave_Controller::LogNotSetUpOnce() {
-    if (notSetUpLogged_) return;
-    notSetUpLogged_ = true;
-    eng::Log::Info("CloudSave: the cloud save is not set up; nothing is sent");
+void CloudSave_Controller::Update() {
+    if (destroyingUnwantedThis) return;
+    if (startFirtScreen) {
+        startFirtScreen = false;
+        StartFirstScreen();
+    }
+    if (showConflictMessageAfterLoadLevel) {
+        showConflictMessageAfterLoadLevel = false;
+        if (auto* gi = CloudSave_GameInterface::Get()) gi->ShowCloudSavesConflictMessageBox();
+    }
+    const float now = eng::Time::time();
+    if (backgroundLoginCoroutine && now - backgroundLoginStartTime > CloudSave_Config::backgroundLoginTimeout) {
+        backgroundLoginCoroutine->callback = nullptr;
+        backgroundLoginCoroutine->Destroy();
+        backgroundLoginCoroutine = {};
+        backgroundLoginStartTime = 0;
+        InfoMessage("tCloudErrorConnectionTimeout", true);
+    }
+    if (backgroundStoreCoroutine && now - backgroundStoreStartTime > CloudSave_Config::backgroundStoreTimeout) {
+        backgroundStoreCoroutine->callback = nullptr;
+        backgroundStoreCoroutine->Destroy();
+        backgroundStoreCoroutine = {};
+        backgroundStoreStartTime = 0;
+        InfoMessage("tCloudErrorStoreTimeout", true);
+    }
+}
+
+void CloudSave_Controller::OnSceneLoaded(const std::string&) {
+    if (destroyingUnwantedThis) return;
+    CloudSave_GameInterface* gi = CloudSave_GameInterface::instance.get();
+    if (!gi) return;
+    statusLineObject = gi->GetCloudStatusLineObject();
+    if (!CloudSave_Config::HasServer()) InfoMessage("tCloudNoServerInfo", false);
+    else if (CloudSave_UserSession::IsLoggedIn())
+        InfoMessage("tCloudLoggedAsInfo", CloudSave_UserSession::logged_email, false);
+    else InfoMessage("tCloudNotLoggedInInfo", false);
+    if (gi->CanSendChangedLocalSaveInCurrentLevel()) TrySendChangedLocalSave();
+}
+
+void CloudSave_Controller::StartStore(const CloudSave_Saves& saves) {
+    auto* store = static_cast<CloudSave_ServerCoroutine_StoreGameSave*>(
+        CloudSave_ServerCoroutine::Instantiate(CloudSave_ServerCoroutine::CoroutineType::StoreGameSave, this, true));
+    store->InitParams(saves);
+    backgroundStoreCoroutine = store;
+    backgroundStoreStartTime = eng::Time::time();
+    StartRoutine(store->Run());
+}
+
+void CloudSave_Controller::TrySendChangedLocalSave() {
+    if (!CloudSave_Config::HasServer()) {
+        if (!logged_) eng::Log::Info("CloudSave: no cloud server is set up; nothing is sent");
+        logged_ = true;
+        return;
+    }
+    if (!CloudSave_UserSession::IsLoggedIn() || InCloudScene()) return;
+    CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
+    // A cloud copy that could not be read is never replaced without comparison.
+    if (!CloudSave_UserSession::cloudSaveReceived) return;
+    const CloudSave_Saves local = gi->ExportGameSaves();
+    if (gi->CompareSave(local, CloudSave_UserSession::cloudSaves) != Compare::Better) return;
+    if (lastStoreTimeValid &&
+        (eng::DateTime::Now() - lastStoreTime).TotalMinutes() < CloudSave_UserSession::minimumDelayBetweenSavesInMinutes)
+        return;
+    if (backgroundStoreCoroutine) {
+        // One store at a time, so two can never land out of order.
+        sendAgain = true;
+        return;
+    }
+    SetLastStoreTime();
+    StartStore(local);
+}
+
+void CloudSave_Controller::TrySendDeletedSave() {
+    if (!CloudSave_Config::HasServer() || !CloudSave_UserSession::IsLoggedIn()) return;
+    if (backgroundStoreCoroutine) {
+        backgroundStoreCoroutine->callback = nullptr;
+        backgroundStoreCoroutine->Destroy();
+        backgroundStoreCoroutine = {};
+    }
+    StartStore(CloudSave_GameInterface::Get()->ExportGameSaves());
+}
+
+void CloudSave_Controller::OnReceivedCloudSave(const CloudSave_Saves& saves, bool compareAndImport,
+                                               bool fromManualLogin) {
+    CloudSave_UserSession::cloudSaveReceived = true;
+    CloudSave_UserSession::cloudSaves.Copy(saves);
+    if (!compareAndImport) return;
+    CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
+    switch (gi->CompareSave(saves, gi->ExportGameSaves())) {
+        case Compare::Conflict:
+            if (fromManualLogin && manualFirstLoginScreen &&
+                !eng::SecureStore::Instance().HasKey(CloudSave_StoreLogin::kNoAutoLogin))
+                showConflictMessageAfterLoadLevel = true;
+            else gi->ShowCloudSavesConflictMessageBox();
+            break;
+        case Compare::Worse: TrySendChangedLocalSave(); break;
+        case Compare::Better:
+            if (!gi->ImportGameSave(saves)) InfoMessage("tCloudErrorImportFailed", true);
+            break;
+        case Compare::Equal: break;
+    }
+}
+
+void CloudSave_Controller::OnSendSaveToCloud(const CloudSave_Saves& stored) {
+    CloudSave_UserSession::cloudSaveReceived = true;
+    CloudSave_Saves previous(CloudSave_UserSession::cloudSaves);
+    CloudSave_UserSession::cloudSaves.Copy(stored);
+    for (auto& [name, old] : previous.saves) {
+        if (!CloudSave_UserSession::cloudSaves.HaveSave(name)) continue;
+        CloudSave_Properties& now = CloudSave_UserSession::cloudSaves.GetSaveProperties(std::string_view(name));
+        for (const auto& p : old.properties) {
+            bool has = false;
+            for (const auto& q : now) has = has || q.first == p.first;
+            if (!has) now.push_back(p);
+        }
+    }
+}
+
+void CloudSave_Controller::OnEndCoroutine(CloudSave_ServerCoroutine* c) {
+    if (c == backgroundLoginCoroutine.get() && c) {
+        auto* login = backgroundLoginCoroutine.get();
+        if (login->GetResult()) {
+            CloudSave_UserSession::logged_email = CloudSave_StoreLogin::GetEmail();
+            CloudSave_UserSession::logged_password = CloudSave_StoreLogin::GetPasswordDigest();
+            InfoMessage("tCloudLoggedAsInfo", CloudSave_UserSession::logged_email, false);
+            if (login->loadSaveResult && login->loadSaveComplete) OnReceivedCloudSave(login->loadedSaves, true);
+            else InfoMessage("tCloudErrorCloudCopyUnreadable", true);
+        }
+        login->Destroy();
+        backgroundLoginCoroutine = {};
+        backgroundLoginStartTime = 0;
+        return;
+    }
+    if (c == backgroundStoreCoroutine.get() && c) {
+        auto* store = backgroundStoreCoroutine.get();
+        if (store->GetResult()) {
+            OnSendSaveToCloud(store->GetStoringSaves());
+            InfoMessage("tCloudLoggedAsInfo", CloudSave_UserSession::logged_email, false);
+        }
+        store->Destroy();
+        backgroundStoreCoroutine = {};
+        backgroundStoreStartTime = 0;
+        if (sendAgain) {
+            sendAgain = false;
+            lastStoreTimeValid = false;
+            TrySendChangedLocalSave();
+        }
+    }
+}
+
+std::string CloudSave_Controller::StatusText(const std::string& text1, const std::string& text2) {
+    std::string out = Readable(text1);
+    if (!text2.empty()) out += " " + CloudSave_Utils::Printable(text2, 254);
+    if (text1.find("Error") != std::string::npos) out = Readable("tCloudMainMenuMessagePrefix") + " " + out;
+    return out;
+}
+
+void CloudSave_Controller::SetStatus(const std::string& text) {
+    eng::GameObject* go = statusLineObject.get();
+    if (!go) return;
+    if (auto* tm = go->GetComponent<eng::TextMesh>()) tm->SetText(text);
+}
+
+void CloudSave_Controller::InfoMessage(const std::string& text, bool) { SetStatus(StatusText(text)); }
+
+void CloudSave_Controller::InfoMessage(const std::string& text1, const std::string& text2, bool) {
+    SetStatus(StatusText(text1, text2));
 }

@@ -1,5 +1,94 @@
 #include "online/CloudSave_Game.h"
 
+#include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "ui/audio/MUI_Sound.h"
+#include "ui/dialogs/MUI_ShowHide.h"
+
+ZEL_REGISTER(CloudSave_Game) {}
 
 bool CloudSave_Game::IsCloudEnabled() { return !Platform::testVersionWithoutSaves() && !Platform::nintendoSwitch(); }
+
+bool CloudSave_Game::CompareTrivially(const CloudSave_Saves& a, const CloudSave_Saves& b, CompareSaveResult& result) {
+    if (a.GetSavesCount() == 0) {
+        result = b.GetSavesCount() == 0 ? CompareSaveResult::Equal : CompareSaveResult::Worse;
+        return true;
+    }
+    if (b.GetSavesCount() == 0) {
+        result = CompareSaveResult::Better;
+        return true;
+    }
+    if (a.GetSavesCount() != b.GetSavesCount()) return false;
+    for (const auto& [name, save] : a.saves)
+        if (save.save != b.GetSave(std::string_view(name))) return false;
+    result = CompareSaveResult::Equal;
+    return true;
+}
+
+std::string CloudSave_Game::GetTextsLanguageID() { return Trl::GetLanguage(); }
+
+std::string CloudSave_Game::TranslateText(const std::string& text) {
+    return !text.empty() && text[0] == 't' ? Trl::Get(text) : text;
+}
+
+void CloudSave_Game::BackToMainMenuScene() { eng::SceneManager::LoadScene("menu"); }
+
+eng::GameObject* CloudSave_Game::GetCloudStatusLineObject() {
+    eng::GameObject* camera = eng::GameObject::Find("MUI_Camera");
+    if (!camera) return nullptr;
+    eng::Transform* t = camera->transform()->Find("MENU/Anchor lower left/Cloud_Status_Text");
+    return t ? t->gameObject() : nullptr;
+}
+
+bool CloudSave_Game::ShowCloudSavesConflictMessageBox() {
+    const std::string& scene = eng::SceneManager::activeSceneName();
+    if (scene.size() != 4 || !CloudSave_Saves::SameName(scene, "menu")) return false;
+    eng::GameObject* camera = eng::GameObject::Find("MUI_Camera");
+    eng::Transform* box = camera ? camera->transform()->Find("CloudConflictMessage") : nullptr;
+    if (!box) return false;
+    if (auto* showHide = camera->GetComponent<MUI_setup_ShowHide>()) showHide->MUISetupHideAll(true);
+    box->gameObject()->SetActive(true);
+    return true;
+}
+
+void CloudSave_Game::PlaySound(SoundType sound) {
+    if (sound == SoundType::ClickButton) MUI_Sound::Play(0);
+}
+
+// The career's side of the cloud save: its export, import and comparison of the gameplay save.
+uint32_t CloudSave_Game::GetSaveCloudUserId() { return 0; }
+
+CloudSave_Saves CloudSave_Game::ExportGameSaves() {
+    static bool said = false;
+    if (!said) eng::Log::Info("CloudSave_Game: the career has no cloud save to export");
+    said = true;
+    return {};
+}
+
+bool CloudSave_Game::ImportGameSave(const CloudSave_Saves&) {
+    eng::Log::Error("CloudSave_Game - the career cannot take a cloud save; nothing was imported");
+    return false;
+}
+
+void CloudSave_Game::DeleteLocalSaveOnRegister() {
+    eng::Log::Error("CloudSave_Game - the career cannot delete its saves for a new account; nothing was deleted");
+}
+
+std::string CloudSave_Game::GetSavePreviewLabels() {
+    return Trl::Get("tCloudLabelMissions") + "\n" + Trl::Get("tCloudLabelPlanes") + "\n" + Trl::Get("tCloudLabelPilots") +
+           "\n" + Trl::Get("tCloudLabelGold");
+}
+
+std::string CloudSave_Game::GetSavePreview(const CloudSave_Saves&) { return "0\n0\n0\n0"; }
+
+CloudSave_GameInterface::CompareSaveResult CloudSave_Game::CompareSave(const CloudSave_Saves& a, const CloudSave_Saves& b) {
+    CompareSaveResult r;
+    if (CompareTrivially(a, b, r)) return r;
+    // Without the career's own comparison neither set can be called the better one.
+    return CompareSaveResult::Conflict;
+}

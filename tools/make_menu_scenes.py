@@ -394,7 +394,9 @@ def cloud_scene():
                   [{"type": "MUI_click_LoadScene_Fade", "sceneName": "menu", "fadeTime": 1}], width=4.4)
     screen = shell_screen("CloudSave", "tCloudSaveTitle", "tCloudSaveNotAvailable", [play], "PlayButton")
     screen["components"].insert(0, {"type": "CloudSaveFirstDay"})
-    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
+    controller = {"name": "CloudSave_Controller", "components": [{"type": "CloudSave_Controller"}]}
+    return {"objects": [{"template": "MUI/UICamera"}, screen, controller,
+                        {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 
 def community_scene():

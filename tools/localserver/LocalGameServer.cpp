@@ -123,6 +123,7 @@ void LocalGameServer::Setup() {
             std::unique_lock lock(faultMutex_);
             uint64_t gen = releaseGeneration_;
             ++holding_;
+            if (logRequests_) LogLine("holding " + action + " until released");
             releaseCv_.wait(lock, [&] { return releaseGeneration_ != gen; });
             --holding_;
         }
