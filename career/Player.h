@@ -17,6 +17,7 @@
 #include "career/ePilotSkill.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "online/CloudSave_Saves.h"
 
 class PlayerPlane;
 namespace eng {
@@ -269,6 +270,23 @@ public:
     static void DeleteSave();
     /// Deletes every career, the common save and the editor's campaigns; the mode is asked again.
     static void DeleteAllSaves(bool deleteOnCloud);
+
+    // ---- the cloud save set: the gameplay save and the editor's campaigns ----
+    /// The gameplay save first, then every stored campaign of the editor.
+    static CloudSave_Saves ExportCloudSave();
+    /// A JSON object of texts: "common", the stored basic nations, then the stored advanced ones.
+    static std::string ExportGameplayCloudSave();
+    /// Replaces the local saves by the set's, all or nothing; false (logged) when the set cannot be used.
+    static bool ImportCloudSave(const CloudSave_Saves& saves);
+    static bool ImportGameplayCloudSave(const std::string& text);
+    /// 0 the same, 1 the first is newer, 2 the second is newer, 3 different careers (or one unreadable).
+    static int CompareSave(const CloudSave_Saves& set1, const CloudSave_Saves& set2);
+    /// The cloud account recorded in the stored common save; 0 when none.
+    static uint32_t GetSaveCloudUserId();
+    static uint32_t GetSaveCloudUserId(std::string_view commonText);
+    static void DeleteSaveOnRegisterNewCloudAccount() { DeleteAllSaves(false); }
+    static std::string GetSavePreviewLabels();
+    static std::string GetSavePreview(const CloudSave_Saves& saves);
 
 private:
     static void AddTo(eCash t, int32_t i);

@@ -1,5 +1,6 @@
 #include "online/CloudSave_Game.h"
 
+#include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
@@ -60,35 +61,16 @@ void CloudSave_Game::PlaySound(SoundType sound) {
     if (sound == SoundType::ClickButton) MUI_Sound::Play(0);
 }
 
-// The career's side of the cloud save: its export, import and comparison of the gameplay save.
-uint32_t CloudSave_Game::GetSaveCloudUserId() { return 0; }
-
-CloudSave_Saves CloudSave_Game::ExportGameSaves() {
-    static bool said = false;
-    if (!said) eng::Log::Info("CloudSave_Game: the career has no cloud save to export");
-    said = true;
-    return {};
-}
-
-bool CloudSave_Game::ImportGameSave(const CloudSave_Saves&) {
-    eng::Log::Error("CloudSave_Game - the career cannot take a cloud save; nothing was imported");
-    return false;
-}
-
-void CloudSave_Game::DeleteLocalSaveOnRegister() {
-    eng::Log::Error("CloudSave_Game - the career cannot delete its saves for a new account; nothing was deleted");
-}
-
-std::string CloudSave_Game::GetSavePreviewLabels() {
-    return Trl::Get("tCloudLabelMissions") + "\n" + Trl::Get("tCloudLabelPlanes") + "\n" + Trl::Get("tCloudLabelPilots") +
-           "\n" + Trl::Get("tCloudLabelGold");
-}
-
-std::string CloudSave_Game::GetSavePreview(const CloudSave_Saves&) { return "0\n0\n0\n0"; }
+// The career's side of the cloud save.
+uint32_t CloudSave_Game::GetSaveCloudUserId() { return Player::GetSaveCloudUserId(); }
+CloudSave_Saves CloudSave_Game::ExportGameSaves() { return Player::ExportCloudSave(); }
+bool CloudSave_Game::ImportGameSave(const CloudSave_Saves& saves) { return Player::ImportCloudSave(saves); }
+void CloudSave_Game::DeleteLocalSaveOnRegister() { Player::DeleteSaveOnRegisterNewCloudAccount(); }
+std::string CloudSave_Game::GetSavePreviewLabels() { return Player::GetSavePreviewLabels(); }
+std::string CloudSave_Game::GetSavePreview(const CloudSave_Saves& saves) { return Player::GetSavePreview(saves); }
 
 CloudSave_GameInterface::CompareSaveResult CloudSave_Game::CompareSave(const CloudSave_Saves& a, const CloudSave_Saves& b) {
     CompareSaveResult r;
     if (CompareTrivially(a, b, r)) return r;
-    // Without the career's own comparison neither set can be called the better one.
-    return CompareSaveResult::Conflict;
+    return static_cast<CompareSaveResult>(Player::CompareSave(a, b));
 }

@@ -6,19 +6,7 @@
 #include <utility>
 #include <vector>
 
-using CloudSave_Properties = std::vector<std::pair<std::string, std::string>>;
-
-class CloudSave_Save {
-public:
-    CloudSave_Save() = default;
-    explicit CloudSave_Save(std::string data) : save(std::move(data)) {}
-    CloudSave_Save(std::string data, const CloudSave_Properties& props) : save(std::move(data)), properties(props) {}
-
-    CloudSave_Save Clone() const { return *this; }
-
-    std::string save;
-    CloudSave_Properties properties;
-};
+#include "online/CloudSave_Save.h"
 
 class CloudSave_Saves {
 public:
