@@ -49,14 +49,14 @@ TEST(Window, AQuickClickOfARealMousePressesAButton) {
     ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0) << "xdotool is missing (scripts/setup installs it)";
     zeltest::VirtualDisplay display(1280, 720);
     ASSERT_TRUE(display.ok()) << display.error();
-    // "Play without an account" on the cloud-save screen lies under this point; each click presses and
-    // releases the button within a frame. Clicks go on until the screen is surely up.
+    // One click on "Play without an account", once the window is up and the cloud-save screen shown:
+    // it presses and releases the button within a frame.
     std::thread clicker([&] {
-        const std::string click = "DISPLAY=" + display.name() + " xdotool mousemove 640 460 click 1 > /dev/null 2>&1";
-        for (int i = 0; i < 8; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(900));
-            std::system(click.c_str());
-        }
+        const std::string d = "DISPLAY=" + display.name() + " ";
+        for (int i = 0; i < 100 && std::system((d + "xdotool search --name . > /dev/null 2>&1").c_str()) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        std::system((d + "xdotool mousemove 640 460 click 1 > /dev/null 2>&1").c_str());
     });
     const zeltest::ProgramRun r = zeltest::RunProgram("-fps 30 --frames 360", "DISPLAY=" + display.name());
     clicker.join();
