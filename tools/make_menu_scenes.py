@@ -285,7 +285,7 @@ def settings_window(prefix="", close_show=(), skip_tutorial=None):
         y = -1.2 - 0.62 * i
         left.append({"name": "Slider%d" % i, "position": [0, y, 0], "children": [
             label("Label", key, (-3.6, 0, 0), size=0.04, anchor=3, alignment=0),
-            {"template": "MUI/Slider", "name": "Slider", "position": [1.6, 0, 0], "scale": [0.6, 1, 1],
+            {"template": "MUI/Slider", "name": "Slider", "position": [1.6, 0, 0], "scale": [2.6, 0.25, 1],
              "components": [{"type": "MUI_Slider", "square": path + "/Options/Slider%d/Slider/Knob" % i, "val": value}]}]})
     display = [
         check_row("FullScreenRow", "tSettingsFullScreen", 2.6,

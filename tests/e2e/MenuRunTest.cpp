@@ -5,10 +5,14 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "ProgramRun.h"
+#include "VirtualDisplay.h"
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -34,6 +38,48 @@ TEST(MenuRun, AFirstRunChoosesLanguageModeAndNationAndASecondStartsAtTheNations)
     EXPECT_EQ(second.code, 0) << second.output;
     EXPECT_NE(second.output.find("menu_second_run.zscript passed"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
+}
+
+// In a real window on a virtual display: the captured menu shows the panel's and the start button's
+// colours where the scene puts them, and text inside the title's bounds. The window's colours pass
+// through the display's output conversion, so they match within a tenth.
+TEST(MenuRun, TheMenuInAWindowShowsItsPanelStartButtonAndTitle) {
+    zeltest::VirtualDisplay display(1280, 1024);
+    ASSERT_TRUE(display.ok()) << display.error();
+    const std::string shot = "/tmp/zel-menu-window.png";
+    std::filesystem::remove(shot);
+    const zeltest::ProgramRun r =
+        zeltest::RunProgram("--frames 2000 --script " + Script("menu_window.zscript"), "DISPLAY=" + display.name());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = eng::Texture2D::LoadFile(shot);
+    ASSERT_TRUE(image) << r.output;
+    const int w = image->width(), h = image->height();
+    ASSERT_GT(w, 100);
+    // The UI camera shows 10 units of height, centred on the window; rows count up from the bottom.
+    const float ppu = h / 10.0f;
+    auto at = [&](float x, float y) {
+        return image->GetPixel(static_cast<int>(w / 2 + x * ppu), static_cast<int>(h / 2 + y * ppu));
+    };
+    auto near = [](eng::Color a, const char* html) {
+        eng::Color b;
+        eng::Color::TryParseHtmlString(html, b);
+        return std::fabs(a.r - b.r) < 0.1f && std::fabs(a.g - b.g) < 0.1f && std::fabs(a.b - b.b) < 0.1f;
+    };
+    EXPECT_TRUE(near(at(3.0f, 0.0f), "#22344A")) << "panel";
+    EXPECT_TRUE(near(at(1.8f, 2.3f), "#D9822B")) << "start button";
+    EXPECT_FALSE(near(at(-7.0f, 0.0f), "#22344A")) << "the background beside the panel";
+    // The title: bright text pixels with the panel between them.
+    int bright = 0, panel = 0;
+    for (float x = -2.0f; x <= 2.0f; x += 0.02f) {
+        for (float y = 3.9f; y <= 4.5f; y += 0.02f) {
+            const eng::Color c = at(x, y);
+            if (c.r > 0.7f && c.g > 0.7f && c.b > 0.7f) ++bright;
+            if (near(c, "#22344A")) ++panel;
+        }
+    }
+    EXPECT_GT(bright, 50);
+    EXPECT_GT(panel, 50);
+    std::filesystem::remove(shot);
 }
 
 }  // namespace
