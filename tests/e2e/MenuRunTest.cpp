@@ -46,10 +46,11 @@ TEST(MenuRun, AFirstRunChoosesLanguageModeAndNationAndASecondStartsAtTheNations)
 TEST(MenuRun, TheMenuInAWindowShowsItsPanelStartButtonAndTitle) {
     zeltest::VirtualDisplay display(1280, 1024);
     ASSERT_TRUE(display.ok()) << display.error();
-    const std::string shot = "/tmp/zel-menu-window.png";
-    std::filesystem::remove(shot);
-    const zeltest::ProgramRun r =
-        zeltest::RunProgram("--frames 2000 --script " + Script("menu_window.zscript"), "DISPLAY=" + display.name());
+    char dir[] = "/tmp/zel-menu-window-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string shot = std::string(dir) + "/screenshots/menu_window.png";
+    const zeltest::ProgramRun r = zeltest::RunProgram("--frames 2000 --script " + Script("menu_window.zscript"),
+                                                      "ZELVANITH_DATA_DIR=" + std::string(dir) + " DISPLAY=" + display.name());
     ASSERT_EQ(r.code, 0) << r.output;
     auto image = eng::Texture2D::LoadFile(shot);
     ASSERT_TRUE(image) << r.output;
@@ -66,7 +67,8 @@ TEST(MenuRun, TheMenuInAWindowShowsItsPanelStartButtonAndTitle) {
         return std::fabs(a.r - b.r) < 0.1f && std::fabs(a.g - b.g) < 0.1f && std::fabs(a.b - b.b) < 0.1f;
     };
     EXPECT_TRUE(near(at(3.0f, 0.0f), "#22344A")) << "panel";
-    EXPECT_TRUE(near(at(1.8f, 2.3f), "#D9822B")) << "start button";
+    const eng::Color start = at(1.8f, 2.3f);
+    EXPECT_TRUE(near(start, "#D9822B")) << "start button " << start.r << " " << start.g << " " << start.b;
     EXPECT_FALSE(near(at(-7.0f, 0.0f), "#22344A")) << "the background beside the panel";
     // The title: bright text pixels with the panel between them.
     int bright = 0, panel = 0;
@@ -79,7 +81,7 @@ TEST(MenuRun, TheMenuInAWindowShowsItsPanelStartButtonAndTitle) {
     }
     EXPECT_GT(bright, 50);
     EXPECT_GT(panel, 50);
-    std::filesystem::remove(shot);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
