@@ -82,7 +82,7 @@ protected:
         g->transform()->SetRotation(eng::Quaternion::Euler(90, 0, 0));
         g->transform()->SetLocalScale({40000, 40000, 1});
         eng::GameObject* hud = nullptr;
-        if (!missionHud) EXPECT_NE(eng::Template::Instantiate("HUD/FlightCamera"), nullptr);
+        if (!missionHud) { EXPECT_NE(eng::Template::Instantiate("HUD/FlightCamera"), nullptr); }
         if (missionHud) {
             hud = MissionHud();
         } else {
