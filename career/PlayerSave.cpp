@@ -7,6 +7,7 @@
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
 #include "core/config/GameConfig.h"
+#include "core/startup/StartupNotices.h"
 #include "core/stores/SaveWrapper.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -166,6 +167,7 @@ void Player::KeepUnreadable(const std::string& key, const std::string& text, con
     SaveWrapper::Save();
     Log::Error("Player: the stored career \"" + key + "\" could not be read (" + why + "); it is kept as \"" + aside +
                "\" and a new career starts");
+    StartupNotices::AddTranslation("tCareerUnreadable", "");
 }
 
 bool Player::Load() {

@@ -125,6 +125,10 @@ TEST_F(CareerSaveRun, AWonMissionIsStoredOpenedAtTheBaseAndADamagedCareerKeptAsi
     EXPECT_NE(third.output.find("career_unreadable_run.zscript passed"), std::string::npos) << third.output;
     EXPECT_NE(third.output.find("[error] Player: the stored career \"Save_QL_0\" could not be read"), std::string::npos)
         << third.output;
+    const size_t shown = third.output.find("StartupNotices: shown in the message box of ");
+    ASSERT_NE(shown, std::string::npos) << "the player is told on the screen\n" << third.output;
+    const std::string line = third.output.substr(shown, third.output.find('\n', shown) - shown);
+    EXPECT_NE(line.find("Your stored career could not be read"), std::string::npos) << line;
     {
         StoreOf store(dir);
         EXPECT_EQ(store->GetString("Save_QL_0_unreadable"), damaged);
