@@ -12,6 +12,7 @@
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
@@ -76,6 +77,7 @@ void Mission::OnSkipTutorial() {
 }
 
 void Mission::ShowFailWindow() {
+    Log::Info("Mission: ended, failed: " + reason + " at " + std::to_string(static_cast<int>(Time::time())) + " s of game time");
     CancelHiddenUiMode();
     SetText(failText, reason);
     Click(failButton);
@@ -239,6 +241,8 @@ Routine Mission::PrimaryCompleted() {
     // A loss during the wait has opened the failure window: no success may follow it.
     if (MUI_click_LoadScene_Fade::IsLoading() || gameOver) co_return;
     primaryCompleted = true;
+    Log::Info("Mission: ended, main objectives completed at " +
+              std::to_string(static_cast<int>(Time::time())) + " s of game time");
     bool protect = false;
     for (const Task& t : GetTasks())
         if (t.type == eTask::protectFriend) protect = true;
@@ -377,6 +381,8 @@ void Mission::GameOver(bool planeCrashedGroundOrHull) {
     // A start that failed has its own failure window open already.
     if (m && m->startFailed) return;
     if (!m) return;
+    Log::Info("Mission: ended, failed: the plane was destroyed at " +
+              std::to_string(static_cast<int>(Time::time())) + " s of game time");
     m->CancelHiddenUiMode();
     SetText(m->failText, Trl::Get("tFailReason_PlaneDestroyed"));
     const bool touchOnly = Platform::mobile() && !Platform::google_4_PC() &&

@@ -413,7 +413,7 @@ EQUIPMENT = {
 PROTECT = ["bomber", "transportPlane", "radarPlane", "transportHeli", "truck", "convoyAmmo", "convoyFuel",
            "convoyTanks", "train", "trainFuel", "trainAmmo", "trainTanks", "boat", "destroyer", "cruiser", "carrier",
            "containerShip", "oilTankerShip", "gasTankerShip", "bridge", "refinery", "storage", "fuelTank", "factory",
-           "airfield", "ourBase", "windFarm", "oilField"]
+           "airfield", "ourBase", "windFarm", "oilField", "tank", "seaWindFarm"]
 
 DESTROYED = {
     "bridgeDestroyed": "Bridge destroyed.", "buildingDestroyed": "Building destroyed.",

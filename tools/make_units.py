@@ -117,7 +117,8 @@ def tank(uid, rng, paint, heavy):
     length *= rng.uniform(0.95, 1.05)
     body = tracked_body(rng, paint, length, width, 1.0 if heavy else 0.8)
     body.child(gun_parts(rng, paint, (0, 1.9, -0.2), (width * 0.6, 0.9, length * 0.4), length * 0.6, 0.16))
-    comps = [hull(450 if heavy else 300, 4 if heavy else 3),
+    # Armour a fighter's guns get through: about 40 hits of the first plane's guns, one bomb.
+    comps = [hull(240 if heavy else 160, 3 if heavy else 2),
              cannon(SHELL, series=1),
              turret_ai(hitRange=1200, minRange=30, rSpeed=35, maxElevation=20, minElevation=5,
                        airTargets=False, groundTargets=True)]

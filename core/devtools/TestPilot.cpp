@@ -80,14 +80,27 @@ float Effort(PlaneBody* own, PlaneBody* e) {
 
 // The enemy aircraft still flying that is easiest to bring under the guns; the pilot keeps after its
 // target until it is down or another is much easier.
+bool GroundObjectiveLeft() {
+    for (int i = 0; i < HullManager::Count(); ++i) {
+        Hull* h = HullManager::Present(i);
+        if (h && h->party == eParty::enemy && h->isObjective && h->IsAlive() && !h->IsDestroyed() && !h->IsFlying()) return true;
+    }
+    return false;
+}
+
 PlaneBody* ChooseTarget(PlaneBody* own) {
     PlaneBody* best = nullptr;
     float bestE = 0;
+    // While objectives stand on the ground, aircraft that are no objective are fought only when near.
+    const bool ground = GroundObjectiveLeft();
     for (const auto& h : PlaneManager::planes) {
         PlaneBody* p = h.get();
         if (!Flying(p)) continue;
         Hull* hull = p->GetHull();
         if (!hull || hull->party != eParty::enemy) continue;
+        if (ground && !hull->isObjective &&
+            (p->transform()->position() - own->transform()->position()).sqrMagnitude() > 1200.0f * 1200.0f)
+            continue;
         const float e = Effort(own, p);
         if (!best || e < bestE) best = p, bestE = e;
     }
@@ -98,6 +111,7 @@ PlaneBody* ChooseTarget(PlaneBody* own) {
 
 // The ground target or ship under attack, the pass flown at it, and what it was when last seen.
 eng::Handle<Hull> gGround;
+std::string gGroundName;
 TestPilot::Pass gPass = TestPilot::Pass::approach;
 Vector3 gGroundLast;
 int gBombsLast = -1;
@@ -190,7 +204,10 @@ TestPilot::Own OwnOf(PlaneBody* p) {
 // One frame of the attack on the ground target; false when there is none left.
 bool AttackGround(PlaneBody* p) {
     Hull* h = ChooseGroundTarget(p);
-    if (Hull* last = gGround.get(); last && last != h) eng::Log::Info("TestPilot: destroyed " + last->gameObject()->name());
+    if (!gGroundName.empty() && h != gGround.get()) {
+        eng::Log::Info("TestPilot: destroyed " + gGroundName);
+        gGroundName.clear();
+    }
     if (!h) {
         gGround = {};
         if (PlaneSteering::IsBombMode()) Tap(kBombMode, gSwitchRest, true);
@@ -199,6 +216,7 @@ bool AttackGround(PlaneBody* p) {
     const Vector3 at = h->GetTargetPosition();
     if (h != gGround.get()) {
         gGround = eng::Handle<Hull>(h);
+        gGroundName = h->gameObject()->name();
         gGroundLast = at;
         if (gPass != TestPilot::Pass::climbOut) gPass = TestPilot::Pass::approach;
         eng::Log::Info("TestPilot: ground target " + h->gameObject()->name() + " at " +
@@ -216,6 +234,14 @@ bool AttackGround(PlaneBody* p) {
     const TestPilot::GroundPlan plan = TestPilot::SteerGround(gPass, OwnOf(p), t, bombs && bombs->CurrentlyHasBombs(),
                                                               rockets && rockets->CurrentlyHasRockets());
     gPass = plan.pass;
+    if (eng::Time::time() >= gNextReport) {
+        gNextReport = eng::Time::time() + 10;
+        static const char* kPasses[] = {"approach", "dive", "bomb run", "climb out"};
+        const Vector3 d = at - p->transform()->position();
+        eng::Log::Info("TestPilot: at " + gGroundName + ", " + std::to_string(static_cast<int>(d.magnitude())) + " m, " +
+                       kPasses[static_cast<int>(gPass)] + ", HP " + std::to_string(h->GetHP()) + ", target height " +
+                       std::to_string(static_cast<int>(at.y)));
+    }
     Tap(kBombMode, gSwitchRest, plan.bomb != PlaneSteering::IsBombMode());
     TestPilot::Controls c = plan.controls;
     // In bomb mode the trigger drops; only once the mode is on.
@@ -264,8 +290,14 @@ TestPilot::Controls TestPilot::Steer(const Own& own, const Target& target) {
     // Closing fast and near: over or under it, never into it; and never into its tail from behind.
     if (distance < 120 && Vector3::Dot(to, target.velocity) < 0) c.vertical = target.position.y <= own.position.y ? 1.0f : -0.6f;
     else if (distance < 70 && Vector3::Dot(to, own.velocity) > 0) c.vertical = 1.0f;
-    c.aim = distance < kAimRange && off < kAimCone;
-    c.fire = distance < kFireRange && off < kFireCone;
+    // About to meet it within a second and a half (a slow helicopter ahead, a fighter turning in): up
+    // and over, guns quiet.
+    const Vector3 toNow = target.position - own.position;
+    const float closing = toNow.magnitude() > 1 ? Vector3::Dot(own.velocity - target.velocity, toNow.normalized()) : 0.0f;
+    const bool collision = toNow.magnitude() < 250 && closing > 0 && toNow.magnitude() < 1.5f * closing;
+    if (collision) c.vertical = target.position.y <= own.position.y + 10 ? 1.0f : -0.6f;
+    c.aim = distance < kAimRange && off < kAimCone && !collision;
+    c.fire = distance < kFireRange && off < kFireCone && !collision;
     return c;
 }
 
@@ -289,7 +321,7 @@ TestPilot::GroundPlan TestPilot::SteerGround(Pass pass, const Own& own, const Ta
 
     if (pass == Pass::approach) {
         if (hasBombs && flat < 3000 && headingError < 20) pass = Pass::bombRun;
-        else if (!hasBombs && flat < kDiveStart && flat > 500 && headingError < 12) pass = Pass::dive;
+        else if (!hasBombs && flat < kDiveStart && flat > 500 && headingError < 15) pass = Pass::dive;
         else if (flat < 450) pass = Pass::climbOut;
     } else if (pass == Pass::dive) {
         if (own.height < kPullOutHeight || flat < 120 || headingError > 60) pass = Pass::climbOut;
@@ -363,6 +395,7 @@ void TestPilot::Stop() {
     gHook = gUnloadHook = -1;
     gTarget = {};
     gGround = {};
+    gGroundName.clear();
     gPass = Pass::approach;
     gAimHeld = gAimRest = gRocketRest = gSwitchRest = 0;
     gBombsLast = gOwnHP = -1;

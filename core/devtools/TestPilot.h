@@ -66,8 +66,8 @@ public:
     static constexpr float kSafeHeight = 200;
     // A pass at a ground target: the height it comes in at, where the dive starts, where it pulls out.
     static constexpr float kRunHeight = 450;
-    static constexpr float kDiveStart = 1300;
+    static constexpr float kDiveStart = 1500;
     static constexpr float kPullOutHeight = 240;
-    static constexpr float kTurnInDistance = 1800;
+    static constexpr float kTurnInDistance = 2400;
     static constexpr float kRocketRange = 1000;
 };

@@ -1,7 +1,8 @@
 // The mission content holds together: every campaign verifies and each of its missions finds a
 // location; the first missions open a world-map campaign in time; every location offers the spawn
 // areas its features need; each nation has a base; every text the briefings ask for is written; and
-// every mission of the first campaign is prepared without an error.
+// every mission of the first campaign is prepared without an error; the objective symbols' picture
+// holds every cell the objective list shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +26,7 @@
 #include "missions/MissionTemplate.h"
 #include "missions/SpawnArea.h"
 #include "missions/TaskTemplate.h"
+#include "flight/RadarSymbol.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -193,6 +196,24 @@ TEST_F(MissionsContent, EveryMissionOfTheFirstCampaignIsPrepared) {
         EXPECT_TRUE(MissionGenerator::location);
         EXPECT_NE(MissionGenerator::locationPrefab, nullptr);
         EXPECT_NE(MissionGenerator::forestPrefab, nullptr);
+    }
+}
+
+// The objective list shows cell GetSymbol of each type, 8 on a done line and 9 on a failed one: each
+// cell of the atlas it names must hold a drawn symbol, not a blank square.
+TEST_F(MissionsContent, TheObjectiveSymbolsPictureHoldsEveryCellTheListShows) {
+    auto atlas = Texture2D::LoadFile(std::string(ZEL_RESOURCE_DIR) + "/HUD/Textures/radar_atlas.png");
+    ASSERT_NE(atlas, nullptr);
+    std::set<int> cells = {8, 9};
+    for (int e = 0; e < 120; ++e) cells.insert(TaskTemplate::GetSymbol(static_cast<eqType>(e)));
+    const int w = atlas->width(), h = atlas->height();
+    for (int cell : cells) {
+        const Vector2 at = RadarSymbol::CellOffset(cell);
+        int drawn = 0;
+        for (int y = 0; y < h / 4; ++y)
+            for (int x = 0; x < w / 4; ++x)
+                drawn += atlas->GetPixel(static_cast<int>(at.x * w) + x, static_cast<int>(at.y * h) + y).a > 0.5f;
+        EXPECT_GT(drawn, w * h / 16 / 20) << "cell " << cell;
     }
 }
 

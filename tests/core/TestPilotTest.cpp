@@ -124,7 +124,7 @@ TEST(TestPilot, PassesAtAGroundTarget) {
         {"bomb run, at the release point: drops", P::bombRun, south(-260), true, false, P::bombRun, 2, true, false, true},
         {"bomb run, bombs gone: climbs out", P::bombRun, south(-260), false, false, P::climbOut, 2, false, false, false},
         {"climbing out, not far enough yet", P::climbOut, south(900), false, false, P::climbOut, 2, false, false, false},
-        {"climbed out far enough: turns in again", P::climbOut, south(2000, 520, 0, 500), false, false, P::approach, 2, false, false, false},
+        {"climbed out far enough: turns in again", P::climbOut, south(2600, 520, 0, 500), false, false, P::approach, 2, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
