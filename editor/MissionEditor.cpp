@@ -2,7 +2,7 @@
 
 #include "core/stores/SaveWrapper.h"
 #include "editor/CustomCampaignData.h"
-#include "editor/CustomMission.h"
+#include "editor/CustomCampaignData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
@@ -23,7 +23,7 @@ namespace {
 eng::Handle<eng::GameObject> g_customMission;
 }
 
-MissionTemplate* MissionEditor::FillMissionTemplate(const CustomMission& mission) {
+MissionTemplate* MissionEditor::FillMissionTemplate(const CustomMissionData& mission) {
     using namespace eng;
     if (GameObject* old = g_customMission.get()) Object::DestroyImmediate(old);
     GameObject* root = GameObject::Create("customMission");
@@ -31,7 +31,7 @@ MissionTemplate* MissionEditor::FillMissionTemplate(const CustomMission& mission
     g_customMission = Handle<GameObject>(root);
     auto* mt = root->AddComponent<MissionTemplate>();
     for (size_t i = 0; i < mission.tasks.size(); ++i) {
-        const CustomTask& c = mission.tasks[i];
+        const CustomMissionTask& c = mission.tasks[i];
         if (c.type < 0 || c.type > 3) {
             Log::Error("customMission: task " + std::to_string(i) + " has no kind " + std::to_string(c.type) + ", left out");
             continue;
@@ -39,7 +39,7 @@ MissionTemplate* MissionEditor::FillMissionTemplate(const CustomMission& mission
         GameObject* g = GameObject::Create(std::to_string(i), root->transform());
         auto* t = g->AddComponent<TaskTemplate>();
         t->type = static_cast<eTask>(c.type);
-        t->eType = c.eType;
+        t->eType = c.eqType;
         t->num = c.count;
         t->waves = c.waves;
         mt->tasks.emplace_back(g);

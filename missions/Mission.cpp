@@ -222,18 +222,18 @@ Routine Mission::SpawnPlayerPlanes() {
             else Log::Error("Mission: the career owns no plane, none is spawned");
         }
     } else {
-        for (const CustomPlaneSlot& slot : MissionGenerator::customMission->planes) {
+        for (const CustomMissionPlane& slot : MissionGenerator::customMission->planes) {
             // The slots come from shared campaigns; the generator drops bad ids, this guards the rest.
-            if (!MissionGenerator::IsPlayerPlaneID(slot.planeID)) {
-                Log::Error("Mission: custom mission plane \"" + slot.planeID + "\" is not a player plane, skipped");
+            if (!MissionGenerator::IsPlayerPlaneID(slot.templateID)) {
+                Log::Error("Mission: custom mission plane \"" + slot.templateID + "\" is not a player plane, skipped");
                 continue;
             }
             auto p = std::make_shared<PlayerPlane>();
-            p->templateID = slot.planeID;
+            p->templateID = slot.templateID;
             Player::AddPlayerPlane(p);
             p->loadoutID = slot.loadoutID;
             p->FillAllPilots();
-            p->InitCustomMissionUpgradesAndPilots(slot.level);
+            p->InitCustomMissionUpgradesAndPilots(std::clamp(slot.level, 1, CustomMissionData::maxPlaneLevel));
             p->InitHP();
             p->state = 1;
             SpawnPlayerPlane(p, 100.0f * playerPlanesCount, 520.0f + 20.0f * playerPlanesCount, -3000);

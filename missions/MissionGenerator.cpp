@@ -536,8 +536,8 @@ void MissionGenerator::PrepareFirstMission(MissionGenerator* briefing) {
 
 bool MissionGenerator::IsPlayerPlaneID(const std::string& id) { return PlayerPlane::GetTemplate(id) != nullptr; }
 
-void MissionGenerator::InitCustomMissionType(std::shared_ptr<CustomCampaign> campaign,
-                                             std::shared_ptr<CustomMission> mission, bool test, bool fromTestingHelper) {
+void MissionGenerator::InitCustomMissionType(std::shared_ptr<CustomCampaignData> campaign,
+                                             std::shared_ptr<CustomMissionData> mission, bool test, bool fromTestingHelper) {
     customCampaign = std::move(campaign);
     customMission = std::move(mission);
     customMissionIsTest = test;
@@ -546,11 +546,11 @@ void MissionGenerator::InitCustomMissionType(std::shared_ptr<CustomCampaign> cam
         // Plane ids come from shared campaigns: only ids that name a player plane template stay.
         auto& planes = customMission->planes;
         for (auto it = planes.begin(); it != planes.end();) {
-            if (IsPlayerPlaneID(it->planeID)) {
+            if (IsPlayerPlaneID(it->templateID)) {
                 ++it;
                 continue;
             }
-            Log::Error("MissionGenerator: custom mission plane \"" + it->planeID + "\" is not a player plane, left out");
+            Log::Error("MissionGenerator: custom mission plane \"" + it->templateID + "\" is not a player plane, left out");
             it = planes.erase(it);
         }
     }

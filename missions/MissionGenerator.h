@@ -11,7 +11,7 @@
 #include "career/eNation.h"
 #include "combat/damage/Hull.h"
 #include "core/audio/eRadio.h"
-#include "editor/CustomMission.h"
+#include "editor/CustomCampaignData.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -56,8 +56,8 @@ public:
     static inline std::vector<int> reward;
 
     /// The custom campaign and mission being played or tested; none for campaign missions.
-    static inline std::shared_ptr<CustomCampaign> customCampaign;
-    static inline std::shared_ptr<CustomMission> customMission;
+    static inline std::shared_ptr<CustomCampaignData> customCampaign;
+    static inline std::shared_ptr<CustomMissionData> customMission;
     /// It is a test flight started from the mission editor.
     static inline bool customMissionIsTest = false;
     /// That custom mission was started from the developer test tools.
@@ -120,7 +120,7 @@ public:
     static void SetMissionType(int id) { SetCampaign(id); }
     static void SetBiome(eBiome biome);
     static void InitCampaign();
-    static void InitCustomMissionType(std::shared_ptr<CustomCampaign> campaign, std::shared_ptr<CustomMission> mission,
+    static void InitCustomMissionType(std::shared_ptr<CustomCampaignData> campaign, std::shared_ptr<CustomMissionData> mission,
                                       bool test, bool fromTestingHelper);
     static void ResetCustomMissionType();
     static void OnCancelCustomMissionType();

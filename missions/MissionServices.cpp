@@ -86,11 +86,11 @@ std::string MissionGenerator::GetBriefing() {
             int pos = 0;
             for (size_t i = 0; i < ms.size(); ++i)
                 if (ms[i] == customMission) pos = static_cast<int>(i);
-            header = Trl::Get("tCommunityBriefingCampaignLabel") + ": " + customCampaign->campaignName + "\n" +
+            header = Trl::Get("tCommunityBriefingCampaignLabel") + ": " + customCampaign->campaignName.GetLocalizedText() + "\n" +
                      Trl::Get("tCommunityBriefingMissionLabel") + " " + std::to_string(pos + 1) + "/" +
-                     std::to_string(ms.size()) + ": " + customMission->missionName;
+                     std::to_string(ms.size()) + ": " + customMission->missionName.GetLocalizedText();
         } else {
-            header = Trl::Get("tCommunityBriefingMissionLabel") + ": " + customCampaign->campaignName;
+            header = Trl::Get("tCommunityBriefingMissionLabel") + ": " + customCampaign->campaignName.GetLocalizedText();
         }
         header += "\n";
     }
@@ -133,7 +133,7 @@ void MissionGenerator::PreloadMaterials() {
 // The community window that records a shared campaign's progress comes with the online services.
 void MissionGenerator::MissionFinished() {
     if (!customMission || customMissionIsTest || customMissionFromTestingHelper) return;
-    Log::Info("MissionGenerator: finished custom mission " + customMission->missionName);
+    Log::Info("MissionGenerator: finished custom mission " + customMission->missionName.GetLocalizedText());
 }
 
 void MissionGenerator::SpawnSecondaryFighters(int num, int waves) {

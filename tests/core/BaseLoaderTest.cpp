@@ -71,7 +71,7 @@ TEST_F(BaseLoaderTest, ChoosesTheAdAndTheNextScene) {
         }
         At(300);
         ads->rewardedInterstitialDisplayChancePercent = c.chance;
-        MissionGenerator::customMission = c.custom ? std::make_shared<CustomMission>() : nullptr;
+        MissionGenerator::customMission = c.custom ? std::make_shared<CustomMissionData>() : nullptr;
         MissionGenerator::customMissionFromTestingHelper = c.fromTestingHelper;
         MissionGenerator::customMissionIsTest = c.isTest;
         Player::finishedMissions = c.finished;

@@ -8,7 +8,7 @@
 #include "SceneTestSupport.h"
 #include "combat/damage/HullManager.h"
 #include "core/casts/InitiateLayerMasks.h"
-#include "editor/CustomMission.h"
+#include "editor/CustomCampaignData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -114,7 +114,7 @@ TEST_F(SquadronTest, UnitsStandInTheirFormationSlots) {
         RunFrames(1);
     }
     // A custom mission may ask for that many; it logs nothing.
-    MissionGenerator::customMission = std::make_shared<CustomMission>();
+    MissionGenerator::customMission = std::make_shared<CustomMissionData>();
     Squadron* s = Make("templates/army/squad_truck", {0, 0, 0});
     s->numInWaveStart = 10;
     LogCapture log;
@@ -244,7 +244,7 @@ TEST_F(SquadronTest, SecondStartBeginsAgainFromTheStartValues) {
 }
 
 TEST_F(SquadronTest, CountsOfCustomMissionsAreClampedAndNegativeOnesSpawnNothing) {
-    MissionGenerator::customMission = std::make_shared<CustomMission>();
+    MissionGenerator::customMission = std::make_shared<CustomMissionData>();
     Squadron* s = Make("templates/army/squad_truck", {0, 0, 0});
     s->numInWaveStart = 500;
     s->wavesStart = -4;

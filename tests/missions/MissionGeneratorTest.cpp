@@ -198,7 +198,7 @@ TEST_F(MissionGeneratorTest, NoFittingLocationEndsWithoutOne) {
     EXPECT_EQ(MissionGenerator::locationID, -1);
 
     // The biome step of a desert mission reads no location then.
-    auto custom = std::make_shared<CustomMission>();
+    auto custom = std::make_shared<CustomMissionData>();
     custom->locationID = 3;  // not there
     custom->biome = eBiome::desert;
     MissionGenerator::InitCustomMissionType(nullptr, custom, true, false);
@@ -352,7 +352,7 @@ TEST_F(MissionGeneratorTest, SecondaryFightersComeFromAheadAtOnce) {
 
 TEST_F(MissionGeneratorTest, CustomMissionOverridesAndChecks) {
     LogCapture log;
-    auto custom = std::make_shared<CustomMission>();
+    auto custom = std::make_shared<CustomMissionData>();
     custom->locationID = 1;
     custom->biome = eBiome::desert;
     custom->weatherType = 6;
@@ -360,13 +360,13 @@ TEST_F(MissionGeneratorTest, CustomMissionOverridesAndChecks) {
     custom->terrainHeightType = eTerrainH::hillsLake2;
     custom->tasks = {{1, eqType::destroyer, 1, 1}, {2, eqType::jetFighter, 2, 2}, {7, eqType::tank, 1, 1}};
     custom->planes = {{"Test_Plane", 0, 1}, {"../secret", 0, 1}, {"Missing_Plane", 0, 1}, {"", 0, 1}};
-    auto campaign = std::make_shared<CustomCampaign>();
+    auto campaign = std::make_shared<CustomCampaignData>();
     campaign->nation = eNation::ger;
     campaign->missions = {custom};
     MissionGenerator::InitCustomMissionType(campaign, custom, false, false);
     EXPECT_EQ(Player::nation, eNation::ger);
     ASSERT_EQ(custom->planes.size(), 1u);
-    EXPECT_EQ(custom->planes[0].planeID, "Test_Plane");
+    EXPECT_EQ(custom->planes[0].templateID, "Test_Plane");
     EXPECT_EQ(log.Count("is not a player plane"), 3);
 
     MissionGenerator::InitCurrentMission(nullptr);
@@ -402,7 +402,7 @@ TEST_F(MissionGeneratorTest, CustomMissionOverridesAndChecks) {
 }
 
 TEST_F(MissionGeneratorTest, MoreThan32UnitTasksAreRefused) {
-    auto custom = std::make_shared<CustomMission>();
+    auto custom = std::make_shared<CustomMissionData>();
     custom->locationID = 0;
     for (int i = 0; i < 40; ++i) custom->tasks.push_back({1, eqType::tank, 1, 1});
     LogCapture log;
@@ -415,8 +415,8 @@ TEST_F(MissionGeneratorTest, MoreThan32UnitTasksAreRefused) {
 }
 
 TEST_F(MissionGeneratorTest, CancellingACustomMission) {
-    auto custom = std::make_shared<CustomMission>();
-    MissionGenerator::InitCustomMissionType(std::make_shared<CustomCampaign>(), custom, true, false);
+    auto custom = std::make_shared<CustomMissionData>();
+    MissionGenerator::InitCustomMissionType(std::make_shared<CustomCampaignData>(), custom, true, false);
     Player::nation = eNation::rus;
     MissionGenerator::OnCancelCustomMissionType();
     // A test flight leaves the career's nation alone.

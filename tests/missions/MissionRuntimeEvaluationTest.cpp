@@ -235,7 +235,7 @@ TEST_F(MissionRuntimeTest, EndReport) {
         Player::basicMode = c.basic;
         Player::advancedMode = !c.basic;
         if (c.editorTest) {
-            MissionGenerator::customMission = std::make_shared<CustomMission>();
+            MissionGenerator::customMission = std::make_shared<CustomMissionData>();
             MissionGenerator::customMissionIsTest = true;
         }
         MakeMission();
@@ -318,7 +318,7 @@ TEST_F(MissionRuntimeTest, AnEditorTestBooksNothing) {
     SetCash(10, 0, 0, 0);
     Player::finishedMissions = 2;
     Own("Test_Fighter");
-    MissionGenerator::customMission = std::make_shared<CustomMission>();
+    MissionGenerator::customMission = std::make_shared<CustomMissionData>();
     MissionGenerator::customMissionIsTest = true;
     Mission::ExecuteEndMission(false, false);
     EXPECT_EQ(Player::finishedMissions, 2);

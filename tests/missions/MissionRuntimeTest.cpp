@@ -179,7 +179,7 @@ TEST_F(MissionRuntimeTest, BridgeParty) {
 }
 
 TEST_F(MissionRuntimeTest, CustomMissionPlanesComeFromItsSlots) {
-    auto cm = std::make_shared<CustomMission>();
+    auto cm = std::make_shared<CustomMissionData>();
     cm->planes = {{"Test_Bomber", 2, 3}, {"../Test_Fighter", 0, 1}, {"Missing_Plane", 0, 1}, {"Test_Fighter", 1, 4}};
     MissionGenerator::customMission = cm;
     MakeMission();

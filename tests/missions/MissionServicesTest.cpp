@@ -114,7 +114,7 @@ TEST_F(MissionServicesTest, CampaignBriefings) {
     EXPECT_EQ(BriefingGenerator::GetBriefing(), "t_Briefing_BaseAttacked_" + std::to_string(BriefingGenerator::ourBaseBriefingNum));
     EXPECT_GE(BriefingGenerator::ourBaseBriefingNum, 0);
     EXPECT_LT(BriefingGenerator::ourBaseBriefingNum, 5);
-    MissionGenerator::customMission = std::make_shared<CustomMission>();
+    MissionGenerator::customMission = std::make_shared<CustomMissionData>();
     EXPECT_EQ(BriefingGenerator::GetBriefing(), "");
 }
 
@@ -126,11 +126,11 @@ TEST_F(MissionServicesTest, ObjectiveListAndCustomHeader) {
     EXPECT_EQ(MissionGenerator::GetTasksText(), list);
     EXPECT_EQ(MissionGenerator::GetBriefing(), list);
 
-    auto a = std::make_shared<CustomMission>();
-    auto b = std::make_shared<CustomMission>();
-    b->missionName = "Second";
-    auto campaign = std::make_shared<CustomCampaign>();
-    campaign->campaignName = "Coast";
+    auto a = std::make_shared<CustomMissionData>();
+    auto b = std::make_shared<CustomMissionData>();
+    b->missionName = CustomMissionTranslatedText("Second");
+    auto campaign = std::make_shared<CustomCampaignData>();
+    campaign->campaignName = CustomMissionTranslatedText("Coast");
     campaign->missions = {a, b};
     MissionGenerator::customCampaign = campaign;
     MissionGenerator::customMission = b;

@@ -19,8 +19,8 @@ protected:
         MissionGenerator::customMission.reset();
         MissionGenerator::hType = eTerrainH::mountains;
     }
-    static std::shared_ptr<CustomMission> Custom(eTerrainH type, int seed, Vector3 scales = {}) {
-        auto m = std::make_shared<CustomMission>();
+    static std::shared_ptr<CustomMissionData> Custom(eTerrainH type, int seed, Vector3 scales = {}) {
+        auto m = std::make_shared<CustomMissionData>();
         m->terrainHeightType = type;
         m->terrainHeightRSeed = seed;
         m->customTerrainHeight = scales;
