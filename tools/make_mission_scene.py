@@ -83,7 +83,7 @@ def fail_window():
                           "alignment": 1, "color": "#E8B23AFF"},
                          {"type": "MUI_setup_LineBreak", "wantedWidth": 7},
                          {"type": "HintText", "changeOnEnable": True}]),
-        button("BackButton", "tBackToBase", (0, -1.3, -0.05), [load_scene("base")]),
+        button("BackButton", "tBackToBase", (0, -1.3, -0.05), [load_scene("loader")]),
     ], path + "/BackButton")
 
 
@@ -112,7 +112,7 @@ def success_window():
         {"name": "Normal", "children": normal},
         {"name": "Community", "active": False, "children": community},
         button("ClaimButton", "tClaimReward", (0, -2.1, -0.05),
-               [call(MISSION, "ClaimMissionReward"), load_scene("base")]),
+               [call(MISSION, "ClaimMissionReward"), load_scene("loader")]),
     ], path + "/ClaimButton")
 
 
@@ -125,9 +125,9 @@ def question_window():
                          {"type": "Translate"}, {"type": "MUI_setup_LineBreak", "wantedWidth": 7}]),
         button("ContinueButton", "tContinueMission", (-1.6, -1.3, -0.05),
                [call(MISSION, "ContinueMission"), show_hide(hide=[path])]),
-        # Ends the mission as it stands: booked without the secondary phase, back to the base.
+        # Ends the mission as it stands: booked without the secondary phase, back through the loader.
         button("EndButton", "tEndMission", (1.6, -1.3, -0.05),
-               [call(MISSION, "ClaimMissionReward"), load_scene("base")]),
+               [call(MISSION, "ClaimMissionReward"), load_scene("loader")]),
     ], path + "/ContinueButton")
 
 

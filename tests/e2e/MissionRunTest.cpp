@@ -19,8 +19,8 @@ TEST(MissionRun, TheStartTheMenuAndTheIntroLeadIntoTheFirstMission) {
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 
-// Without GL too: a minute of flight over the player's base and the base scene after it.
-TEST(MissionRun, TheFirstMissionIsLostByLeavingTheAreaAndTheBaseOffersItAgain) {
+// Without GL too: a minute of flight over the player's base, then the loader's way back to the menu.
+TEST(MissionRun, TheFirstMissionIsLostByLeavingTheAreaAndTheLoaderGoesBackToTheMenu) {
     const zeltest::ProgramRun r = zeltest::RunProgram("--headless --scene mission -mission 0 0 -seed 38 --frames 9000 --script " +
                                                       Script("mission_lose.zscript"));
     EXPECT_EQ(r.code, 0) << r.output;
