@@ -110,9 +110,6 @@ MissionTemplate* MissionEditor::FillMissionTemplate(const CustomMissionData& mis
 
 namespace {
 
-// The next id a new campaign takes; the scan of every editor start moves it past the stored ones.
-int32_t g_nextCustomCampaignUID = 1;
-
 bool IsCustomDigitsKey(const std::string& key) {
     const std::string& prefix = CustomCampaignData::saveKeyPrefix;
     if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return false;
@@ -188,19 +185,24 @@ void MissionEditor::SetCurrentCampaignChanged() {
     MissionEditor::campaignBeforeTestUID = -1;
     MissionEditor::missionBeforeTestIdx = -1;
     MissionEditor::shownNotLoggedToCloudMessage = false;
-    g_nextCustomCampaignUID = 1;
 });
 
-int32_t MissionEditor::GetNextCustomCampaignUID() { return g_nextCustomCampaignUID; }
+// The id lives in the career's common save: read it first, so that the first save does not load the
+// stored record over a value just set.
+int32_t MissionEditor::GetNextCustomCampaignUID() {
+    if (!Player::commonDataInitialized) Player::LoadCommon();
+    return Player::GetNextCustomCampaignUIDValue();
+}
 
 void MissionEditor::SetNextCustomCampaignUID(int32_t uid) {
-    g_nextCustomCampaignUID = uid;
-    NoteCampaignsChanged();
+    if (!Player::commonDataInitialized) Player::LoadCommon();
+    Player::SetNextCustomCampaignUIDValue(uid);
 }
 
 // Every change of the campaigns is a change of the cloud save set.
 void MissionEditor::NoteCampaignsChanged() {
-    if (Player::nation != eNation::num) Player::Save();
+    Player::RaiseChangesCounter();
+    Player::Save();
 }
 
 // ---- validation ----

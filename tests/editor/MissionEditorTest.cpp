@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "career/Player.h"
 #include "core/stores/SaveWrapper.h"
 #include "editor/CustomCampaignData.h"
 #include "engine/base/Log.h"
@@ -91,7 +92,9 @@ TEST_F(MissionEditorTest, UnreadableCampaignsStayStoredAndTheirIdsAreNeverReused
     // A campaign stored behind the scan's back at the next id is skipped too.
     Store(3, Campaign(3));
     ed->AddNewCampaign(false, 0);
+    const int32_t counter = Player::changesCounter;
     ed->SaveCampaign();
+    EXPECT_GT(Player::changesCounter, counter) << "a stored campaign is a change of the cloud save set";
     EXPECT_EQ(ed->campaign->campaignUID, 4);
     EXPECT_EQ(SaveWrapper::GetString("Custom_1"), "1|1|damaged");
     EXPECT_EQ(SaveWrapper::GetString("Custom_3"), Campaign(3));

@@ -156,7 +156,7 @@ TEST_F(CareerBookingTest, TutorialRadioOnlyForTheFirstTwoCareerMissions) {
     for (const Case& c : {Case{0, false, 5}, Case{1, false, 3}, Case{2, false, 0}, Case{0, true, 0}}) {
         Radio::radioList.reset();
         Player::finishedMissions = c.finished;
-        MissionGenerator::customMission = c.custom ? std::make_shared<CustomMission>() : nullptr;
+        MissionGenerator::customMission = c.custom ? std::make_shared<CustomMissionData>() : nullptr;
         EXPECT_EQ(Tutorial::RadioOnMissionStart(), c.clips > 0);
         EXPECT_EQ(RadioQueue().size(), c.clips);
     }
