@@ -1,5 +1,6 @@
 // A player-made campaign text as stored, sent through the cloud save or downloaded from another
 // player: the campaign, mission and name readers and the cloud properties.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

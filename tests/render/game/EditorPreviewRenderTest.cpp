@@ -4,6 +4,7 @@
 #include "render/RenderFixture.h"
 
 #include "core/stores/SaveWrapper.h"
+#include "engine/base/TestReset.h"
 #include "editor/EditorCamera.h"
 #include "editor/MissionEditor.h"
 #include "engine/io/KeyValueStore.h"
@@ -29,6 +30,8 @@ protected:
 };
 
 TEST_F(EditorPreviewRenderTest, AStoredMissionIsPreviewedUnderTheEditorCamera) {
+    // What earlier tests of this program left behind (statics of the game) goes first.
+    TestReset::All();
     EngineOptions o;
     o.fixedFrameLength = 1.0f / 60.0f;
     Engine::Init(o);
