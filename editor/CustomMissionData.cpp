@@ -46,7 +46,10 @@ float ClampMark(float v, float lo, float hi, bool& clamped) {
 CustomMissionData::CustomMissionData() : terrainHeightRSeed(eng::Random::Range(0, 1000000)) {}
 
 std::string CustomMissionData::HeightText(float v) {
-    return eng::Number::ToString(static_cast<double>(v), "F1");
+    // Rounded first, so a value that rounds to zero is written "0.0" and reads back to the same text.
+    double r = eng::Number::RoundHalfEven(static_cast<double>(v), 1);
+    if (r == 0) r = 0;
+    return eng::Number::ToString(r, "F1");
 }
 
 bool CustomMissionData::IsSafeTemplateID(const std::string& id) {

@@ -87,6 +87,9 @@ TEST(CustomMissionDataTest, WritesTheFieldsInOrder) {
     m.planes.clear();
     EXPECT_EQ(m.StoreToString(), "EN#EN#Strike;3;4;42;3;6;0;0;4");
 
+    for (const auto& [v, text] : std::vector<std::pair<float, std::string>>{{-0.04f, "0.0"}, {-0.0f, "0.0"}, {0.25f, "0.2"}, {-12.34f, "-12.3"}})
+        EXPECT_EQ(CustomMissionData::HeightText(v), text) << v;
+
     CustomMissionData fresh;
     EXPECT_GE(fresh.terrainHeightRSeed, 0);
     EXPECT_LE(fresh.terrainHeightRSeed, 999999);
