@@ -441,6 +441,7 @@ void Player::FinishCustomMission() {
 // ---------------------------------------------------------------- campaign records
 
 int32_t Player::GetIncreaseNextCustomCampaignUID() {
+    EnsureCommonLoaded();
     const int32_t v = nextCustomCampaignUID++;
     RaiseChangesCounter();
     Save();
@@ -448,34 +449,40 @@ int32_t Player::GetIncreaseNextCustomCampaignUID() {
 }
 
 void Player::SetNextCustomCampaignUIDValue(int32_t v) {
+    EnsureCommonLoaded();
     nextCustomCampaignUID = v;
     RaiseChangesCounter();
     Save();
 }
 
 void Player::SetCustomCampaignRatedDifficulty(int64_t guid, int32_t diff) {
+    EnsureCommonLoaded();
     customCampaignRatedDifficulty[guid] = diff;
     RaiseChangesCounter();
     Save();
 }
 
 int32_t Player::GetCustomCampaignRatedDifficulty(int64_t guid) {
+    EnsureCommonLoaded();
     const auto it = customCampaignRatedDifficulty.find(guid);
     return it == customCampaignRatedDifficulty.end() ? -1 : it->second;
 }
 
 void Player::SetCustomCampaignRatedRating(int64_t guid, int32_t rating) {
+    EnsureCommonLoaded();
     customCampaignRatedRating[guid] = rating;
     RaiseChangesCounter();
     Save();
 }
 
 int32_t Player::GetCustomCampaignRatedRating(int64_t guid) {
+    EnsureCommonLoaded();
     const auto it = customCampaignRatedRating.find(guid);
     return it == customCampaignRatedRating.end() ? -1 : it->second;
 }
 
 void Player::AddCustomCampaignFavorite(int64_t guid) {
+    EnsureCommonLoaded();
     if (HaveCustomCampaignFavorite(guid)) return;
     customCampaignFavorites.push_back(guid);
     RaiseChangesCounter();
@@ -483,10 +490,12 @@ void Player::AddCustomCampaignFavorite(int64_t guid) {
 }
 
 bool Player::HaveCustomCampaignFavorite(int64_t guid) {
+    EnsureCommonLoaded();
     return std::find(customCampaignFavorites.begin(), customCampaignFavorites.end(), guid) != customCampaignFavorites.end();
 }
 
 void Player::RemoveCustomCampaignFavorite(int64_t guid) {
+    EnsureCommonLoaded();
     // A list read from an older save may hold an id twice; an unfavourited campaign must leave the list.
     if (!HaveCustomCampaignFavorite(guid)) return;
     std::erase(customCampaignFavorites, guid);
@@ -495,6 +504,7 @@ void Player::RemoveCustomCampaignFavorite(int64_t guid) {
 }
 
 void Player::SetCustomCampaignProgress(int64_t guid, int32_t mission) {
+    EnsureCommonLoaded();
     auto it = std::find_if(customCampaignProgress.begin(), customCampaignProgress.end(),
                            [guid](const CustomCampaignProgress& p) { return p.guid == guid; });
     if (it != customCampaignProgress.end()) it->mission = mission;
@@ -509,6 +519,7 @@ bool Player::HaveCustomCampaignProgress(int64_t guid) {
 }
 
 bool Player::GetCustomCampaignProgress(int64_t guid, int32_t& mission) {
+    EnsureCommonLoaded();
     for (const auto& p : customCampaignProgress)
         if (p.guid == guid) {
             mission = p.mission;
@@ -519,6 +530,7 @@ bool Player::GetCustomCampaignProgress(int64_t guid, int32_t& mission) {
 }
 
 std::vector<int64_t> Player::GetCustomCampaignProgressGuids() {
+    EnsureCommonLoaded();
     std::vector<int64_t> out;
     out.reserve(customCampaignProgress.size());
     for (const auto& p : customCampaignProgress) out.push_back(p.guid);
@@ -526,6 +538,7 @@ std::vector<int64_t> Player::GetCustomCampaignProgressGuids() {
 }
 
 void Player::RemoveCustomCampaignProgress(int64_t guid) {
+    EnsureCommonLoaded();
     auto it = std::find_if(customCampaignProgress.begin(), customCampaignProgress.end(),
                            [guid](const CustomCampaignProgress& p) { return p.guid == guid; });
     if (it == customCampaignProgress.end()) return;
@@ -535,6 +548,7 @@ void Player::RemoveCustomCampaignProgress(int64_t guid) {
 }
 
 void Player::AddFinishedCustomCampaign(int64_t guid) {
+    EnsureCommonLoaded();
     if (IsFinishedCustomCampaign(guid)) return;
     customCampaignFinished.push_back(guid);
     RaiseChangesCounter();
@@ -542,6 +556,7 @@ void Player::AddFinishedCustomCampaign(int64_t guid) {
 }
 
 bool Player::IsFinishedCustomCampaign(int64_t guid) {
+    EnsureCommonLoaded();
     return std::find(customCampaignFinished.begin(), customCampaignFinished.end(), guid) != customCampaignFinished.end();
 }
 

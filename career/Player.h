@@ -215,7 +215,10 @@ public:
     static void FinishCustomMission();
 
     // ---- campaign records ----
-    static int32_t GetNextCustomCampaignUIDValue() { return nextCustomCampaignUID; }
+    static int32_t GetNextCustomCampaignUIDValue() {
+        EnsureCommonLoaded();
+        return nextCustomCampaignUID;
+    }
     static int32_t GetIncreaseNextCustomCampaignUID();
     static void SetNextCustomCampaignUIDValue(int32_t v);
     static void SetCustomCampaignRatedDifficulty(int64_t guid, int32_t diff);
@@ -225,13 +228,19 @@ public:
     /// A repeat is ignored.
     static void AddCustomCampaignFavorite(int64_t guid);
     static bool HaveCustomCampaignFavorite(int64_t guid);
-    static const std::vector<int64_t>& GetCustomCampaignFavorites() { return customCampaignFavorites; }
+    static const std::vector<int64_t>& GetCustomCampaignFavorites() {
+        EnsureCommonLoaded();
+        return customCampaignFavorites;
+    }
     /// Removes every occurrence.
     static void RemoveCustomCampaignFavorite(int64_t guid);
     static void SetCustomCampaignProgress(int64_t guid, int32_t mission);
     static bool HaveCustomCampaignProgress(int64_t guid);
     static bool GetCustomCampaignProgress(int64_t guid, int32_t& mission);
-    static const std::vector<CustomCampaignProgress>& GetCustomCampaignProgress() { return customCampaignProgress; }
+    static const std::vector<CustomCampaignProgress>& GetCustomCampaignProgress() {
+        EnsureCommonLoaded();
+        return customCampaignProgress;
+    }
     static std::vector<int64_t> GetCustomCampaignProgressGuids();
     static void RemoveCustomCampaignProgress(int64_t guid);
     static void AddFinishedCustomCampaign(int64_t guid);
@@ -247,7 +256,14 @@ public:
     static void Save();
     static void SaveCommon();
     static void SaveImmediatelyAfterImportantChange();
-    static void RaiseChangesCounter() { ++changesCounter; }
+    /// Reads the common save first when it has not been read, so a change made before that is not lost.
+    static void RaiseChangesCounter() {
+        EnsureCommonLoaded();
+        ++changesCounter;
+    }
+    static void EnsureCommonLoaded() {
+        if (!commonDataInitialized) LoadCommon();
+    }
     /// The common save when not read yet, then the nation save; whether a career was loaded.
     static bool Load();
     static bool LoadNationSave(bool forceInCommunityMode = false);

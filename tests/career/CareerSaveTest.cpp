@@ -136,6 +136,28 @@ TEST_F(CareerSaveTest, AStoredCommonSaveIsNeverWrittenOverBeforeItIsRead) {
     EXPECT_EQ(Stored("Save_QL_Common"), common);
 }
 
+TEST_F(CareerSaveTest, ARecordChangedBeforeTheCommonSaveIsReadIsKept) {
+    Player::SetNation(eNation::us);
+    Player::AddCustomCampaignFavorite(4);
+    Player::SetNextCustomCampaignUIDValue(20);
+    CommonSaveData before;
+    ASSERT_TRUE(Player::LoadCommon(Stored("Save_QL_Common"), before));
+    // A new run whose first act is a change of a record (the editor takes a campaign id, the
+    // community window rates a campaign): the stored records stay, and the change is saved on top.
+    Player::ResetCommonValues();
+    Player::SetNextCustomCampaignUIDValue(31);
+    Player::ResetCommonValues();
+    Player::SetCustomCampaignRatedRating(9, 4);
+    Player::ResetCommonValues();
+    EXPECT_EQ(Player::GetNextCustomCampaignUIDValue(), 31);
+    CommonSaveData d;
+    ASSERT_TRUE(Player::LoadCommon(Stored("Save_QL_Common"), d));
+    EXPECT_EQ(d.favorites, (std::vector<int64_t>{4}));
+    EXPECT_EQ(d.nextCustomCampaignUID, 31);
+    EXPECT_EQ(d.ratedRating, (std::map<int64_t, int32_t>{{9, 4}}));
+    EXPECT_EQ(d.changesCounter, before.changesCounter + 2);
+}
+
 TEST_F(CareerSaveTest, OlderCommonTextsRead) {
     struct Case {
         const char* what;

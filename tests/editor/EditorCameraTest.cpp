@@ -148,7 +148,7 @@ TEST_F(EditorCameraTest, TwoFingersDecideOnceBetweenZoomTurnAndTilt) {
             RunFrames(1);
         }
         int decisions = 0;
-        for (const std::string& mode : {"EDCAM: -> zooming", "EDCAM: -> rotating", "EDCAM: -> loweringAngle"})
+        for (const char* mode : {"EDCAM: -> zooming", "EDCAM: -> rotating", "EDCAM: -> loweringAngle"})
             decisions += log.Contains(mode) ? 1 : 0;
         EXPECT_TRUE(log.Contains(c.decided));
         EXPECT_EQ(decisions, 1);
