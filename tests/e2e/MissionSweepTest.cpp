@@ -75,7 +75,9 @@ TEST_P(MissionSweep, RunsWithoutAnErrorAndIsWonOnOneOfFiveSeedsWhereMarked) {
     std::string summary;
     for (const std::string& e : ends) summary += "\n  " + e;
     std::cout << s << ":" << summary << "\n";
-    if (s.won) EXPECT_TRUE(won) << summary;
+    if (s.won) {
+        EXPECT_TRUE(won) << summary;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCampaignMission, MissionSweep, testing::ValuesIn(kSorties),
