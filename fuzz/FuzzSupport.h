@@ -60,6 +60,12 @@ inline void FreshDataFolder() {
     for (const auto& e : std::filesystem::directory_iterator(DataRoot(), ec)) std::filesystem::remove_all(e.path(), ec);
 }
 
+/// Held for one input: its writes reach the stores before the next input, never in the exit handlers,
+/// which run after the crypto library has shut down.
+struct StoresClosedAtEnd {
+    ~StoresClosedAtEnd() { FreshDataFolder(); }
+};
+
 inline std::string_view Text(const uint8_t* data, size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);
 }

@@ -4,18 +4,11 @@
 #include "career/Player.h"
 #include "core/stores/SaveWrapper.h"
 
-namespace {
-// Each input's writes reach the store before the next input, never in the exit handlers.
-struct CloseStores {
-    ~CloseStores() { zelfuzz::FreshDataFolder(); }
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init(true);
     zelfuzz::FreshDataFolder();
     SaveWrapper::ResetForTests();
-    const CloseStores close;
+    const zelfuzz::StoresClosedAtEnd close;
     Player::ResetCommonValues();
     Player::SetAdvancedMode(size % 2 == 0);
     const std::string text(zelfuzz::Text(data, size));

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();
+    const zelfuzz::StoresClosedAtEnd close;
     const std::string text(zelfuzz::Text(data, size));
     const size_t cut = text.find('\n');
     CloudSave_Saves a, b;

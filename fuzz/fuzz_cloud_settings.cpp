@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::Init();
+    const zelfuzz::StoresClosedAtEnd close;
     const std::string text(zelfuzz::Text(data, size));
     if (auto s = CloudSave_Config::Parse(text, "fuzz"); s && !s->URLtoServer.empty()) {
         const std::string& u = s->URLtoServer;

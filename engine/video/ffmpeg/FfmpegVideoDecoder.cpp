@@ -31,6 +31,8 @@ public:
         const int r = avformat_open_input(&fmt_, path.c_str(), nullptr, &opts);
         av_dict_free(&opts);
         if (r < 0) return Fail(error, "cannot open " + path + ": " + ErrorText(r));
+        // The options already set it; set again in case a demuxer changed it, without leaking the old copy.
+        av_freep(&fmt_->protocol_whitelist);
         fmt_->protocol_whitelist = av_strdup("file");
         if (avformat_find_stream_info(fmt_, nullptr) < 0) return Fail(error, "no stream information in " + path);
         stream_ = av_find_best_stream(fmt_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
