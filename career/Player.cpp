@@ -413,8 +413,10 @@ void Player::EndMission(bool skippedTutorial, bool) {
     const int32_t f = GetFuelAmountForPlanes();
     Log::Info("Player.EndMission() - deduct fuel:" + std::to_string(f));
     AddFuel(-f);
-    const auto& r = MissionGenerator::reward;
-    auto at = [&r](eCash c) { return I(c) < r.size() ? r[I(c)] : 0; };
+    auto at = [](eCash c) {
+        const auto& r = MissionGenerator::reward;
+        return I(c) < r.size() ? r[I(c)] : 0;
+    };
     if (at(eCash::exp) > 0) AddExp(at(eCash::exp));
     if (at(eCash::fuel) > 0) AddFuel(at(eCash::fuel));
     if (at(eCash::silver) > 0) AddSilver(at(eCash::silver));
