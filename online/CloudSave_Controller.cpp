@@ -122,7 +122,8 @@ void CloudSave_Controller::StartFirstScreen() {
                           gi->ExportGameSaves());
         backgroundLoginCoroutine = login;
         backgroundLoginStartTime = eng::Time::time();
-        StartRoutine(login->Run());
+        // The request owns its routine, so a request dropped on its time-out stops with it.
+        login->StartRoutine(login->Run());
         gi->BackToMainMenuScene();
         return;
     }
@@ -178,7 +179,7 @@ void CloudSave_Controller::StartStore(const CloudSave_Saves& saves) {
     store->InitParams(saves);
     backgroundStoreCoroutine = store;
     backgroundStoreStartTime = eng::Time::time();
-    StartRoutine(store->Run());
+    store->StartRoutine(store->Run());
 }
 
 void CloudSave_Controller::TrySendChangedLocalSave() {

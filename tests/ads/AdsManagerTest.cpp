@@ -493,10 +493,11 @@ TEST_F(AdsManagerTest, OfferwallCreditsAreAddedOnlyWhenPositiveAndClampedToTheIn
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
     AdsManager* first = MakeManager();
-    AdsManager* second = MakeManager();
+    // The second one is gone once it removed itself: read it through a handle.
+    const eng::Handle<AdsManager> second(MakeManager());
     RunFrames(1);
     EXPECT_EQ(AdsManager::instance.get(), first);
-    EXPECT_TRUE(second->IsRemoved() || second->IsDestroyPending());
+    EXPECT_TRUE(!second.get() || second->IsRemoved() || second->IsDestroyPending());
     EXPECT_EQ(eng::GameObject::FindObjectsOfType<AdsManager>().size(), 1u);
 }
 

@@ -202,9 +202,10 @@ TEST_F(AdsOfferButtonsTest, RewardedInterstitialCountsDownAsksForTheAdAndPaysIt)
     };
 
     ShowRewardedInterstitialAd::show = false;
-    auto* closed = make();
+    // The component may be gone after its frame; its window is not.
+    const auto closedWnd = make()->wnd;
     RunFrames(1);
-    EXPECT_FALSE(closed->wnd->activeSelf());
+    EXPECT_FALSE(closedWnd->activeSelf());
 
     ShowRewardedInterstitialAd::show = true;
     auto* c = make();

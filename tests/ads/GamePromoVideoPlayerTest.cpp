@@ -1,6 +1,7 @@
 // The trailer panel: its time text, and a trailer served by the local HTTPS server, fetched into the
 // cache under a hashed name, played onto its surface to the end, with the buttons following it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -45,7 +46,7 @@ protected:
     static inline std::mutex mutex;
 
     static void SetUpTestSuite() {
-        const std::string path = (std::filesystem::temp_directory_path() / "zel-promo-trailer.mkv").string();
+        const std::string path = (std::filesystem::temp_directory_path() / ("zel-promo-trailer-" + std::to_string(getpid()) + ".mkv")).string();
         zeltest::WriteTestTrailer(path);
         std::ifstream in(path, std::ios::binary);
         trailerBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

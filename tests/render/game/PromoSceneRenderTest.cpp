@@ -4,6 +4,7 @@
 // frames, then its screenshot.
 #include <chrono>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -49,7 +50,7 @@ protected:
 
     static void SetUpTestSuite() {
         RenderTest::SetUpTestSuite();
-        const std::string trailer = (std::filesystem::temp_directory_path() / "zel-promo-render-trailer.mkv").string();
+        const std::string trailer = (std::filesystem::temp_directory_path() / ("zel-promo-render-trailer-" + std::to_string(getpid()) + ".mkv")).string();
         zeltest::WriteTestTrailer(trailer, 64, 36, 20, 10);
         std::ifstream in(trailer, std::ios::binary);
         files["trailer.mkv"].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
