@@ -493,11 +493,9 @@ TEST_F(AdsManagerTest, OfferwallCreditsAreAddedOnlyWhenPositiveAndClampedToTheIn
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
     AdsManager* first = MakeManager();
-    // The second one is gone once it removed itself: read it through a handle.
-    const eng::Handle<AdsManager> second(MakeManager());
+    MakeManager();  // removes itself while it is created: nothing of it may be read afterwards
     RunFrames(1);
     EXPECT_EQ(AdsManager::instance.get(), first);
-    EXPECT_TRUE(!second.get() || second->IsRemoved() || second->IsDestroyPending());
     EXPECT_EQ(eng::GameObject::FindObjectsOfType<AdsManager>().size(), 1u);
 }
 
