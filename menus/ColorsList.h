@@ -5,5 +5,5 @@
 
 class ColorsList {
 public:
-    static inline int32_t res = 1024;
+    static inline int32_t res = 512;
 };

@@ -1,7 +1,14 @@
-// The guided tutorial's progress, and what a mission asks of it: the tutorial's radio at the start of the
-// first two missions and skipping the rest. The tutorial's steps and screens come with the menus.
+// The guided tutorial: its step, kept with the career, and the component of the mission and base
+// scenes that moves the step on by what the player does, with in-flight hints and info boxes.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+class PlaneBody;
+struct ShowWhenScriptConditionResult;
 
 enum class eTutorial {
     activateSteering = 0,
@@ -53,7 +60,8 @@ enum class eTutorial {
     num = 101
 };
 
-class Tutorial {
+class Tutorial : public eng::Component {
+    ZEL_COMPONENT(Tutorial, eng::Component)
 public:
     /// The eTutorial step; 100 and above is past the end (101 during custom missions). Any integer is
     /// a valid step: 42 has no name.
@@ -76,4 +84,56 @@ public:
     static bool RadioOnMissionStart();
     /// Books the missions up to the fourth as skipped, tops up the balances and ends the tutorial.
     static void SkipTutorial();
+    /// Called by the hangar after the free plane was bought.
+    static void AfterPurchasedFreePlane();
+    /// Next step, with its info box (bound to a button in the scene).
+    static void StepFinished();
+
+    /// The base's plane-upgrade and pilot-training windows.
+    eng::Handle<eng::GameObject> upgradeWindow;
+    eng::Handle<eng::GameObject> trainWindow;
+    /// The step whose in-flight hint was shown last.
+    int32_t lastShow = -1;
+    /// The aircraft's heading when step 1 began.
+    float heading = 0;
+    /// The aircraft flown when a mission step began.
+    eng::Handle<PlaneBody> myPlane;
+    /// Enemy anti-aircraft vehicles counted when step 47 began.
+    int32_t AAVehiclesCnt = 0;
+    /// destroyedEnemyPlanesCount at the last change among steps 2 to 4.
+    int32_t destroyedCnt = 0;
+
+    /// Entry steps of a mission or base visit, by the missions finished.
+    static void ResetTutorialMission();
+    static void ResetTutorialBase();
+    /// The in-flight hint of the step, once per step.
+    void Show();
+    /// One poll of the mission steps without waits; returns the pause that follows an advance.
+    float MissionPoll();
+    eng::Routine TutorialMission();
+    eng::Routine TutorialBase();
+
+    /// The difference of two headings in degrees, 0-180, across north too.
+    static float HeadingDifference(float a, float b);
+    /// The hint key of step 1 for the player's controls.
+    static std::string TurnHintKey();
+    /// Whether plane i (of the first two) is not in the state the tutorial wants for it.
+    static bool PlaneFlyStatusShouldBeSwitched(int i);
+    static bool IsSelectedAntiTankInOneOf2Planes();
+    static int32_t GetMaxPilotLevelsSum();
+    static bool IsAnyPlaneUpgraded();
+
+    void Condition_SetupPlane_ShowPlaneIcon(ShowWhenScriptConditionResult& r);
+    void Condition_SetupBothPlanes_SelectAntiTankLoadout(ShowWhenScriptConditionResult& r);
+
+    void Start() override;
+
+    /// The scene's button reaches the static step operation by message.
+    void StepFinishedMessage() { StepFinished(); }
+
+private:
+    eng::Routine FirstRun();
+    /// One poll of the base steps; may wait for boxes.
+    eng::Routine BasePoll();
+    static bool BothPlanesFlying();
 };

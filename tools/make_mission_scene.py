@@ -310,8 +310,9 @@ def scene():
             "children": [flight_camera(), open_settings_on_menu(hud()), mission_ui()]}
     box = ui(message_box())
     box["position"] = [0, UI_Y, -4]
+    tutorial = {"name": "Tutorial", "components": [{"type": "Tutorial"}]}
     return {"objects": [{"name": "MissionTestHook", "components": [{"type": "MissionTestHook"}]}] + world() +
-                       [root, ui_camera(), box] + sandbox_networks() +
+                       [root, ui_camera(), box, tutorial] + sandbox_networks() +
                        [{"name": "MusicManager", "template": "MUSIC/Music_mission"}]}
 
 

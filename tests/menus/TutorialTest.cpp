@@ -1,0 +1,373 @@
+// The guided tutorial's component: the entry steps of each mission and base visit, the in-flight steps
+// driven by a steered aircraft, the base visits' boxes in order, the condition answers and skipping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "career/CareerTestSupport.h"
+#include "career/Pilot.h"
+#include "combat/guns/BombBay.h"
+#include "combat/guns/RocketBay.h"
+#include "core/localization/Trl.h"
+#include "core/conditions/ShowWhenScriptConditionResult.h"
+#include "engine/render/TextMesh.h"
+#include "flight/FlightTestSupport.h"
+#include "editor/CustomMissionData.h"
+#include "missions/MissionGenerator.h"
+#include "ui/dialogs/MessageBox.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int32_t S(eTutorial t) { return static_cast<int32_t>(t); }
+
+class TutorialTest : public FlightTest {
+protected:
+    void SetUp() override {
+        FlightTest::SetUp();
+        data_ = std::make_unique<zeltest::TempDataFolder>();
+        Resources::SetRoot(ZEL_RESOURCE_DIR);
+        Player::SetAdvancedMode(true);
+        Player::SetNation(eNation::us);
+        Tutorial::showInfo = true;
+        GameObject* boxObject = GameObject::Create("MessageBox");
+        boxText = GameObject::Create("text", boxObject->transform())->AddComponent<TextMesh>();
+        boxObject->AddComponent<MessageBox>()->tm = Handle<TextMesh>(boxText);  // hidden at creation
+    }
+    void TearDown() override {
+        Tutorial::step = 0;
+        MissionGenerator::customMission = nullptr;
+        data_.reset();
+        FlightTest::TearDown();
+    }
+    static void Seconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
+    /// Runs frames until the step is `s`; false when it is not within the time.
+    static bool ReachesStep(int32_t s, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && Tutorial::step != s; ++i) RunFrames(1);
+        return Tutorial::step == s;
+    }
+    /// A tutorial component in the scene, past its 15 start frames.
+    Tutorial* StartTutorial(bool mission) {
+        Mission::on = mission;
+        auto* t = GameObject::Create("tutorial")->AddComponent<Tutorial>();
+        RunFrames(17);
+        return t;
+    }
+    bool BoxShows(const std::string& key) const {
+        return MessageBox::IsOpen() && boxText->text() == Trl::Get(key) + "\n\n";
+    }
+    static void CloseBox() {
+        MessageBox::instance->gameObject()->SetActive(false);
+        RunFrames(1);
+    }
+    static PlayerPlane* Own(const std::string& id, int32_t state) {
+        auto p = Player::AddStartPlane(id, 0);
+        p->state = state;
+        return p.get();
+    }
+    TextMesh* boxText = nullptr;
+    std::unique_ptr<zeltest::TempDataFolder> data_;
+};
+
+TEST_F(TutorialTest, EntryStepsFollowTheFinishedMissions) {
+    struct Case {
+        int32_t finished;
+        int32_t stepBefore;
+        int planes;
+        int32_t mission;
+        int32_t base;
+    } cases[] = {
+        {0, 7, 1, 0, 7},     {1, 7, 1, 19, 10},   {2, 7, 1, 39, 30},  {2, 35, 2, 39, 35},  // base 2 resumes
+        {3, 7, 1, 46, 43},   {4, 49, 1, 49, 50},  {4, 53, 1, 53, 53}, {5, 7, 1, 7, 7},
+        {0, 100, 1, 100, 100}, {0, 101, 1, 101, 101},  // finished, and a custom mission
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.finished << " finished at step " << c.stepBefore);
+        Player::finishedMissions = c.finished;
+        Player::planes.resize(1);
+        for (int i = 1; i < c.planes; ++i) Own(CareerTest::kFighter, 1);
+        Tutorial::step = c.stepBefore;
+        Tutorial::ResetTutorialMission();
+        EXPECT_EQ(Tutorial::step, c.mission);
+        Tutorial::step = c.stepBefore;
+        Tutorial::showInfo = false;
+        Tutorial::ResetTutorialBase();
+        EXPECT_EQ(Tutorial::step, c.base);
+        EXPECT_EQ(Tutorial::showInfo, c.stepBefore < 100);
+    }
+}
+
+TEST_F(TutorialTest, HeadingDifferenceIsTheAngleAcrossNorthToo) {
+    struct Case {
+        float a, b, d;
+    } cases[] = {{350, 10, 20}, {10, 350, 20}, {0, 180, 180}, {90, 200, 110}, {-30, 30, 60}, {720, 45, 45}};
+    for (const Case& c : cases) EXPECT_NEAR(Tutorial::HeadingDifference(c.a, c.b), c.d, 1e-4f) << c.a << " " << c.b;
+}
+
+TEST_F(TutorialTest, FirstMissionStepsFollowSteeringTheTurnAndTheKills) {
+    Player::finishedMissions = 0;
+    Airplane* plane = MakePlane(Vector3(0, 500, 0));
+    plane->SetHeading(350);
+    steering->SetPlane(plane);
+    StartTutorial(true);
+    EXPECT_EQ(Tutorial::step, 0);
+    PlaneSteering::steeringEnabled = true;
+    Seconds(0.2f);
+    ASSERT_EQ(Tutorial::step, 1);
+    // A turn of 30 degrees across north is not a turn of 340.
+    plane->SetHeading(20);
+    Seconds(0.3f);
+    EXPECT_EQ(Tutorial::step, 1);
+    plane->SetHeading(290);
+    Seconds(0.3f);
+    EXPECT_EQ(Tutorial::step, 2);
+
+    // Lock and shoot by the aim and by kills; the fourth kill ends the hunt whatever the aim.
+    Tutorial::SetStep(eTutorial::lockDrone);
+    Tutorial::destroyedEnemyPlanesCount = 1;
+    Seconds(0.1f);
+    EXPECT_EQ(Tutorial::step, 4);  // a kill since the count was noted
+    Seconds(0.1f);
+    EXPECT_EQ(Tutorial::step, 3);  // not aiming
+    Tutorial::destroyedEnemyPlanesCount = 4;
+    Seconds(0.1f);
+    EXPECT_EQ(Tutorial::step, 5);
+}
+
+TEST_F(TutorialTest, BombingStepsKeepTheBayFilledAndEndWithThePrimaryTasks) {
+    Player::finishedMissions = 1;
+    Airplane* plane = MakePlane(Vector3(0, 500, 0));
+    steering->SetPlane(plane);
+    auto* bay = plane->gameObject()->AddComponent<BombBay>();
+    PlaneSteering::bombBay = Handle<BombBay>(bay);
+    auto* mission = GameObject::Create("mission")->AddComponent<Mission>();
+    Mission::instance = Handle<Mission>(mission);
+    PlaneSteering::steeringEnabled = true;
+    StartTutorial(true);
+    EXPECT_EQ(Tutorial::step, 20);
+    Seconds(1.2f);
+    EXPECT_EQ(Tutorial::step, 21);
+    Tutorial::SetStep(eTutorial::dropBomb);
+    steering->bomb = true;
+    bay->bombs = 1;
+    Seconds(6.3f);  // past the pause after 20
+    EXPECT_EQ(Tutorial::step, 22);
+    EXPECT_EQ(bay->bombs, 2);
+    bay->bombs = 0;
+    Seconds(0.12f);
+    EXPECT_EQ(bay->bombs, 1);  // one per poll
+    steering->bomb = false;
+    Seconds(0.3f);
+    EXPECT_EQ(Tutorial::step, 21);
+    mission->primaryCompleted = true;
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 23);
+}
+
+TEST_F(TutorialTest, RocketStepWaitsForAShotThenPausesBeforeTheLastHint) {
+    Player::finishedMissions = 2;
+    Airplane* plane = MakePlane(Vector3(0, 500, 0));
+    steering->SetPlane(plane);
+    PlaneSteering::steeringEnabled = true;
+    auto* bay = plane->gameObject()->AddComponent<RocketBay>();
+    plane->rocketBay = Handle<RocketBay>(bay);
+    bay->maxRockets = 4;
+    bay->rockets = 4;
+    StartTutorial(true);
+    Seconds(0.3f);
+    EXPECT_EQ(Tutorial::step, 40);
+    bay->rockets = 3;
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 41);
+    Seconds(3.1f);
+    EXPECT_EQ(Tutorial::step, 42);
+    Seconds(5);
+    EXPECT_EQ(Tutorial::step, 42);  // nothing ends 42
+}
+
+TEST_F(TutorialTest, FirstBaseShowsItsTwoBoxesInOrderAndRaisesTheFuel) {
+    Player::finishedMissions = 1;
+    Player::planes[0]->state = 0;
+    Player::cash[static_cast<size_t>(eCash::fuel)] = 100;
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_EQ(Tutorial::step, 11);
+    EXPECT_TRUE(BoxShows("t_Tutorial_BA"));
+    EXPECT_EQ(Player::GetFuel(), 600);
+    EXPECT_EQ(Player::planes[0]->state, 1);
+    Seconds(1);
+    EXPECT_EQ(Tutorial::step, 11);  // waits for the box
+    CloseBox();
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 12);
+    EXPECT_TRUE(BoxShows("t_Tutorial_BB"));
+    CloseBox();
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 13);
+    EXPECT_FALSE(MessageBox::IsOpen());
+}
+
+TEST_F(TutorialTest, SecondBaseAfterTheFreePlaneGoesToPilotsOrStraightToSetupInBasicMode) {
+    for (bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "advanced" : "basic");
+        Player::SetAdvancedMode(advanced);
+        Tutorial::SetStep(eTutorial::buyPlanes);
+        Player::planes.resize(1);
+        Tutorial::AfterPurchasedFreePlane();
+        EXPECT_EQ(Tutorial::step, S(eTutorial::buyPlanes));  // one plane: nothing yet
+        Own(CareerTest::kFighter, 1);
+        Tutorial::showInfo = false;
+        Tutorial::AfterPurchasedFreePlane();
+        EXPECT_EQ(Tutorial::step, S(advanced ? eTutorial::recruitPilots : eTutorial::setupPlane));
+        EXPECT_TRUE(Tutorial::showInfo);
+    }
+}
+
+TEST_F(TutorialTest, SetupPlaneWantsTheFirstInBaseAndTheSecondFlying) {
+    Player::finishedMissions = 2;
+    Player::planes[0]->state = 1;
+    PlayerPlane* second = Own(CareerTest::kFighter, 0);
+    Tutorial::SetStep(eTutorial::setupPlane);
+    StartTutorial(false);
+    EXPECT_EQ(Tutorial::step, 36);  // two planes owned: the saved step stays
+    EXPECT_TRUE(Tutorial::PlaneFlyStatusShouldBeSwitched(0));
+    EXPECT_TRUE(Tutorial::PlaneFlyStatusShouldBeSwitched(1));
+    EXPECT_FALSE(Tutorial::PlaneFlyStatusShouldBeSwitched(2));
+    Seconds(1.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_CG"));
+    CloseBox();
+    Player::planes[0]->state = 0;
+    second->state = 1;
+    Seconds(0.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_CH"));
+    CloseBox();
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 37);
+    second->state = 2;  // damaged: back to the set-up
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 36);
+}
+
+TEST_F(TutorialTest, FourthBaseInBasicModeRunsUpgradeAndTheLastBox) {
+    Player::SetAdvancedMode(false);
+    Player::finishedMissions = 4;
+    Tutorial::SetStep(49);
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_EQ(Tutorial::step, 55);
+    EXPECT_TRUE(BoxShows("t_Tutorial_H"));
+    CloseBox();
+    Player::planes[0]->upgrades = std::array<int32_t, 6>{1, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(ReachesStep(59, 0.2f));
+    EXPECT_TRUE(ReachesStep(60, 0.2f));
+    EXPECT_TRUE(ReachesStep(100, 0.2f));
+    EXPECT_TRUE(BoxShows("t_Tutorial_K_basicMode"));
+    CloseBox();
+    Seconds(1);
+    EXPECT_EQ(Tutorial::step, 100);
+}
+
+TEST_F(TutorialTest, ACareerSavedAtStep55ResumesWithItsBoxAgain) {
+    Player::finishedMissions = 4;
+    Tutorial::SetStep(eTutorial::upgradePlanes);
+    Tutorial::showInfo = false;
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_EQ(Tutorial::step, 55);
+    EXPECT_TRUE(BoxShows("t_Tutorial_H"));
+}
+
+TEST_F(TutorialTest, PilotTrainingStepEndsOnceTheWindowIsClosed) {
+    Player::finishedMissions = 4;
+    Tutorial::SetStep(eTutorial::trainPilots);
+    GameObject* window = GameObject::Create("train");
+    auto* t = StartTutorial(false);
+    t->trainWindow = Handle<GameObject>(window);
+    Seconds(1.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_G"));
+    CloseBox();
+    ASSERT_FALSE(Player::pilots.empty());
+    Pilot* p = Player::pilots[0].get();
+    p->skills.assign(4, 0);
+    p->skills[0] = 1;
+    p->skills[2] = 1;
+    EXPECT_EQ(Tutorial::GetMaxPilotLevelsSum(), 2);
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 58);
+    Seconds(0.5f);
+    EXPECT_EQ(Tutorial::step, 58);  // the window is still shown
+    window->SetActive(false);
+    Seconds(0.2f);
+    EXPECT_EQ(Tutorial::step, 55);
+}
+
+TEST_F(TutorialTest, PlaneIconConditionReadsItsParamAndTheBothPlanesCase) {
+    Player::planes[0]->state = 0;
+    Own(CareerTest::kFighter, 1);
+    auto* t = GameObject::Create("tutorial")->AddComponent<Tutorial>();
+    struct Case {
+        std::string param;
+        int32_t step;
+        bool ret;
+    } cases[] = {
+        {"0", 33, true},   // plane 0 should fly
+        {"1", 33, false},
+        {"x", 33, true},   // not a number: plane 0
+        {"7", 33, false},  // not owned
+        {"0", 36, false},  // at 36 plane 0 belongs in base
+    };
+    for (const Case& c : cases) {
+        Tutorial::step = c.step;
+        ShowWhenScriptConditionResult r{c.param, !c.ret};
+        t->Condition_SetupPlane_ShowPlaneIcon(r);
+        EXPECT_EQ(r.ret, c.ret) << c.param << " at " << c.step;
+    }
+    // At 44: both flying and no anti-tank loadout yet.
+    Tutorial::step = 44;
+    Player::planes[0]->state = 1;
+    ShowWhenScriptConditionResult r{"1", false};
+    t->Condition_SetupPlane_ShowPlaneIcon(r);
+    EXPECT_EQ(r.ret, !Tutorial::IsSelectedAntiTankInOneOf2Planes());
+    ShowWhenScriptConditionResult a;
+    t->Condition_SetupBothPlanes_SelectAntiTankLoadout(a);
+    EXPECT_EQ(a.ret, r.ret);
+}
+
+TEST_F(TutorialTest, SkipBooksToTheFourthMissionAddsAPlaneOnlyWhenOneIsOwnedAndTopsUp) {
+    struct Case {
+        bool advanced;
+        int planes;
+        int32_t gold;
+        size_t planesAfter;
+        int32_t goldAfter;
+    } cases[] = {{true, 1, 0, 2, 30}, {true, 2, 50, 2, 50}, {false, 1, 100, 2, 100}, {false, 2, 10, 2, 78}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.advanced << " " << c.planes << " " << c.gold);
+        Player::SetAdvancedMode(c.advanced);
+        Player::SetNation(eNation::us);
+        Player::finishedMissions = 0;
+        Player::planes.resize(1);  // the career the previous case saved is read back
+        for (int i = 1; i < c.planes; ++i) Own(CareerTest::kFighter, 1);
+        Player::cash = {c.gold, 0, 0, 0};
+        Tutorial::SetStep(3);
+        Tutorial::SkipTutorial();
+        EXPECT_EQ(Player::finishedMissions, 4);
+        EXPECT_EQ(Player::planes.size(), c.planesAfter);
+        EXPECT_EQ(Player::GetGold(), c.goldAfter);
+        EXPECT_EQ(Tutorial::step, 100);
+    }
+}
+
+TEST_F(TutorialTest, SkipEndsEvenWhenABookingDoesNotCountTheMission) {
+    Player::finishedMissions = 0;
+    // A custom mission's booking leaves the career's count alone.
+    MissionGenerator::customMission = std::make_shared<CustomMissionData>();
+    const int32_t before = Player::finishedMissions;
+    Tutorial::SkipTutorial();
+    EXPECT_LE(Player::finishedMissions - before, 4);
+    EXPECT_TRUE(Tutorial::IsFinished());
+}
+
+}  // namespace
