@@ -9,6 +9,8 @@ Drawn here with the standard library only; the results are committed and the bui
 
 Writes resources/Crosshair.json, resources/RadarSymbol.json and resources/HUD (FlightHud.json, the HUD
 pieces a flight scene includes, FlightCamera.json, a camera rig for it, Textures/*.png, Materials/*.mat).
+The wingman order panel (`planes_panel`) is a window that tools/make_mission_scene.py puts into the
+mission's interface.
 The counters, weapon icons and hit-point gauge of the steering's two layouts are node trees that
 tools/make_flight_scene.py puts into its layout groups (`layout_buttons`, `layout_fields`).
 """
@@ -19,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_fx import png  # noqa: E402
+from make_ui_scene import button, call, collider, label, quad as ui_quad, show_hide, text as ui_text, write_png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "resources")
@@ -151,14 +154,64 @@ def quad(name, mat, scale, active=True):
 MUI_LAYER = 12
 
 
+# A 5 x 7 pixel face for the compass labels: rows from the top, "#" lit.
+GLYPHS = {
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": [".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+}
+TAPE_W, TAPE_H = 2048, 64
+# Texels of one glyph pixel, and the labels' top row.
+GLYPH_PX = 3
+LABEL_TOP = 30
+# The heading the gauge shows at its centre sits where the texture offset (the scrolled value) is 0.
+TAPE_CENTRE = 0.875
+
+
+def tape_label(heading):
+    return {0: "N", 90: "E", 180: "S", 270: "W"}.get(heading, str(heading))
+
+
 def tape():
-    """The compass tape: a tick every 10 degrees, wider ones at the four cardinal points. The ticks
-    run the texture's full height, so the gauge can sample a thin band of it without blurring."""
-    def pixel(x, y):
-        u = (x + 1) / 2 * 36
-        k = round(u)
-        return (1, 1, 1, 1) if abs(u - k) < (0.3 if k % 9 == 0 else 0.12) else (1, 1, 1, 0)
-    png(os.path.join(HUD, "Textures", "compass_tape.png"), 256, pixel)
+    """The compass tape: a tick every 10 degrees, longer ones every 30 with the heading below them,
+    N, E, S and W at the cardinal points. The gauge scrolls it one texture width a turn against the
+    heading and reads it mirrored (its material's tiling is negative), so the tape is drawn mirrored:
+    headings grow to the left, and the picture reads right on screen with east right of north."""
+    deg_per_texel = 360.0 / TAPE_W
+
+    def heading_at(x):
+        u = (x + 0.5) / TAPE_W
+        return ((TAPE_CENTRE - u) % 1.0) * 360.0
+
+    def lit(x, y):
+        h = heading_at(x)
+        k = round(h / 10) % 36
+        d = abs((h - k * 10 + 180) % 360 - 180) / deg_per_texel
+        major = k % 3 == 0
+        if y < (22 if major else 12) and d < (2.0 if major else 1.2):
+            return True
+        if not major or y < LABEL_TOP or y >= LABEL_TOP + 7 * GLYPH_PX:
+            return False
+        label = tape_label(k * 10)
+        width = (len(label) * 6 - 1) * GLYPH_PX
+        # Offset from the label's left edge, growing with the heading on screen.
+        col = ((h - k * 10 + 180) % 360 - 180) / deg_per_texel + width / 2
+        if col < 0 or col >= width:
+            return False
+        ch, gx = divmod(int(col // GLYPH_PX), 6)
+        return gx < 5 and GLYPHS[label[ch]][(y - LABEL_TOP) // GLYPH_PX][gx] == "#"
+
+    write_png("HUD/Textures/compass_tape.png", TAPE_W, TAPE_H,
+              lambda x, y: (255, 255, 255, 255 if lit(x, y) else 0))
 
 
 def stick():
@@ -315,12 +368,145 @@ def layout_materials():
             "_Color": colour, "_EmptyColor": "#0A141CA0", "_progress": 0}})
 
 
+def order_icons():
+    """The wingman panel's order pictures: ground vehicle, structure, rocket, reload, home, and the
+    frame that marks the flown aircraft."""
+    def vehicle(x, y):
+        hull = abs(x) < 0.8 and -0.45 < y < 0.05
+        turret = abs(x + 0.1) < 0.35 and 0.05 <= y < 0.35
+        gun = 0.2 < x < 0.9 and abs(y - 0.22) < 0.06
+        wheels = any(math.hypot(x - cx, y + 0.5) < 0.17 for cx in (-0.55, -0.18, 0.18, 0.55))
+        return (1, 1, 1, 1) if hull or turret or gun or wheels else (1, 1, 1, 0)
+
+    def structure(x, y):
+        # A hall with a saw-tooth roof of three teeth.
+        hall = -0.8 < x < 0.5 and -0.7 < y < 0.05 + 0.35 * (((x + 0.8) / 0.433) % 1)
+        chimney = 0.55 < x < 0.8 and -0.7 < y < 0.75
+        door = abs(x + 0.15) < 0.14 and -0.7 < y < -0.35
+        return (1, 1, 1, 1) if (hall or chimney) and not door else (1, 1, 1, 0)
+
+    def rocket(x, y):
+        body = abs(y) < 0.13 and -0.6 < x < 0.55
+        nose = 0.55 <= x < 0.9 and abs(y) < 0.13 * (0.9 - x) / 0.35
+        fins = -0.85 < x < -0.45 and abs(y) < 0.13 + (-0.45 - x) * 0.9
+        return (1, 1, 1, 1) if body or nose or fins else (1, 1, 1, 0)
+
+    def reload(x, y):
+        r = math.hypot(x, y)
+        a = math.atan2(y, x)
+        arc = abs(r - 0.6) < 0.12 and not (0 < a < 0.9)
+        head = segment_distance(x, y, 0.6, 0.0, 0.3, 0.35) < 0.1 or segment_distance(x, y, 0.6, 0.0, 0.9, 0.35) < 0.1
+        return (1, 1, 1, 1) if arc or head else (1, 1, 1, 0)
+
+    def home(x, y):
+        walls = abs(x) < 0.55 and -0.75 < y < 0.1
+        roof = y >= 0.1 and y < 0.8 - abs(x) * 1.0 and abs(x) < 0.85
+        door = abs(x) < 0.15 and -0.75 < y < -0.3
+        return (1, 1, 1, 1) if (walls or roof) and not door else (1, 1, 1, 0)
+
+    # png() rows run top to bottom: flip y so that the pictures stand upright.
+    for name, f in (("order_vehicle", vehicle), ("order_structure", structure), ("order_rocket", rocket),
+                    ("order_reload", reload), ("order_home", home)):
+        png(os.path.join(HUD, "Textures", name + ".png"), 64, lambda x, y, f=f: f(x, -y))
+    png(os.path.join(HUD, "Textures", "tag_frame.png"), 64,
+        lambda x, y: (1, 1, 1, 1 if 0.82 < max(abs(x), abs(y)) < 0.97 else 0))
+    for name, texture in (("OrderAir", "plane_icon"), ("OrderVehicles", "order_vehicle"),
+                          ("OrderStructures", "order_structure"), ("OrderRockets", "order_rocket"),
+                          ("OrderReload", "order_reload"), ("OrderHome", "order_home"), ("TagPicture", "plane_icon"),
+                          ("TagSelector", "tag_frame")):
+        material(name, texture, "#FFFFFFFF")
+
+
+# The panel's rows apart, and where the first one stands in the window.
+TAG_STEP = 1.25
+TAG_FIRST_Y = 1.9
+
+
+def planes_panel(prefix, close_show):
+    """The wingman order panel: a window over the paused flight with one tag per aircraft of the
+    flight group, built from the template "Tag" at the place of "TagNext" apart. `prefix` is the
+    window's parent path from the scene tree's root; closing shows `close_show`."""
+    path = prefix + "PlanesList"
+    tag_path = path + "/Tag"
+    close = show_hide(show=list(close_show), hide=[path])
+
+    def order(slot, order_number, material_name, key, x):
+        icon = ui_quad("Icon", "Window", position=(0, 0.12, 0), scale=(0.55, 0.55, 1))
+        icon["components"][1]["materials"] = ["HUD/Materials/" + material_name]
+        return {"name": "Slot%d" % slot, "position": [x, 0, -0.02],
+                "components": [collider(0.8, 1.0),
+                               {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.92, 0.92, 0.92]},
+                               {"type": "ControllerSelectable"},
+                               {"type": "MUI_click_CallFunction_Int", "objectToCall": tag_path,
+                                "functionToCall": "PressButton", "param": order_number}],
+                "children": [icon, label("Label", key, (0, -0.36, -0.01), size=0.026)]}
+
+    slots = {0: order(0, 0, "OrderAir", "tOrderAttackPlanes", 0.9),
+             1: order(1, 1, "OrderVehicles", "tOrderAttackVehicles", 1.75),
+             2: order(2, 2, "OrderStructures", "tOrderAttackStructures", 2.6),
+             8: order(8, 6, "OrderRockets", "tOrderUseRockets", 3.45),
+             3: order(3, 3, "OrderReload", "tOrderReload", 4.3),
+             6: order(6, 5, "OrderHome", "tOrderFlyHome", 5.15)}
+    picture = {"name": "Slot4", "position": [-4.3, 0, -0.02],
+               "components": [collider(1.0, 1.0),
+                              {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.92, 0.92, 0.92]},
+                              {"type": "ControllerSelectable"},
+                              {"type": "MUI_click_CallFunction_Int", "objectToCall": tag_path,
+                               "functionToCall": "PressButton", "param": 4}],
+               "children": [dict(ui_quad("Icon", "Window", scale=(0.8, 0.8, 1)),
+                                 components=[{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                             {"type": "MeshRenderer", "materials": ["HUD/Materials/TagPicture"]}])]}
+    # The take-over clicks this: the panel closes and the HUD of the new aircraft shows.
+    after_take_over = {"name": "Slot5", "components": [close]}
+    selector = {"name": "Selector", "position": [-4.3, 0, -0.2], "scale": [1.05, 1.05, 1],
+                "components": [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                               {"type": "MeshRenderer", "materials": ["HUD/Materials/TagSelector"]}]}
+    gauge = {"name": "HP", "position": [-2.15, -0.02, -0.01], "scale": [2.9, 0.12, 1],
+             "components": [{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                            {"type": "MeshRenderer", "materials": ["HUD/Materials/HpFighter"]}]}
+    slot_paths = []
+    for i in range(11):
+        if i in slots or i in (4, 5):
+            slot_paths.append(tag_path + "/Slot%d" % i)
+        else:
+            slot_paths.append("")
+    tag = {"name": "Tag", "position": [0, TAG_FIRST_Y, -0.02],
+           "components": [{"type": "PlaneTag", "tn": tag_path + "/Name#TextMesh", "ts": tag_path + "/State#TextMesh",
+                           "buttons": slot_paths, "hp": tag_path + "/HP#MeshRenderer",
+                           "portrait": tag_path + "/Slot4/Icon#MeshRenderer", "selector": tag_path + "/Selector"}],
+           "children": [quad_row(), ui_text("Name", "", position=(-3.6, 0.25, -0.01), size=0.036, anchor=3, alignment=0),
+                        gauge, ui_text("State", "", position=(-3.6, -0.3, -0.01), size=0.026, anchor=0, alignment=0,
+                                       color="#C8D2DCFF"),
+                        picture, after_take_over, selector] + [slots[k] for k in sorted(slots)]}
+    tag_next = {"name": "TagNext", "position": [0, TAG_FIRST_Y - TAG_STEP, -0.02]}
+    close_button = button("Close", "tSettingsClose", (0, -3.0, -0.05),
+                          [close, {"type": "MUI_backButton", "soundNum": 1}], width=3.0)
+    return {"name": "PlanesList", "active": False, "position": [0, 0.3, -2],
+            "components": [{"type": "PlanesList", "planeTag": tag_path, "planeTagNext": path + "/TagNext"},
+                           {"type": "ControllerSelectionWindow", "defaultFirstSelected": path + "/Close"},
+                           # The orders are given over a paused flight, with the cursor free.
+                           {"type": "PauseWhenActive"}],
+            "children": [ui_quad("Bkg", "Window", position=(0, 0, 0.05), scale=(11.6, 7.4, 1)),
+                         label("Title", "tPlanesListTitle", (0, 3.15, -0.02), size=0.06), tag, tag_next,
+                         close_button]}
+
+
+def quad_row():
+    return ui_quad("Row", "Row", position=(0, 0, 0.02), scale=(11.0, 1.15, 1))
+
+
+def planes_list_button(prefix):
+    """The click action of the HUD's planes-list button (Tab, the pad's back button): the panel opens
+    over the hidden HUD."""
+    return show_hide(show=[prefix + "PlanesList"], hide=["IngameUI"])
+
+
 def flight_hud():
     """The HUD pieces of a flight scene: the overlay camera, banner, lock warning, compass, stick, lock and aim
     markers, the edge arrow, the marker switch, the speed streaks and the radar grid; and a flight
     camera rig whose lens leaves the HUD layer to the overlay camera."""
     write_json(os.path.join(HUD, "Materials", "Compass.mat"), {"shader": "Compass", "properties": {
-        "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [0.25, 0.07, 0, 0.5], "_Color": "#B8FFC0E0"}})
+        "_MaskTex": "HUD/Textures/compass_tape", "_MaskTex_ST": [-0.25, 1, 0, 0], "_Color": "#B8FFC0E0"}})
     material("StickRing", "stick_ring", "#FFFFFF90")
     material("StickKnob", "stick_knob", "#FFFFFFA0")
     material("BannerBkg", "white", "#0A141CB0")
@@ -422,6 +608,7 @@ if __name__ == "__main__":
     tape()
     stick()
     icons()
+    order_icons()
     layout_materials()
     templates()
     flight_hud()

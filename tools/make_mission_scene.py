@@ -32,6 +32,7 @@ from make_flight_scene import HUD_LAYER, hud, hud_fields, write  # noqa: E402
 from make_ui_scene import button, call, collider, label, load_scene, message_box, quad, show_hide, text  # noqa: E402
 from make_menu_scenes import settings_window  # noqa: E402
 from make_units import sandbox_networks  # noqa: E402
+import make_hud  # noqa: E402
 
 MUI_LAYER = HUD_LAYER
 # The mission's interface and its camera stand this high above the HUD and its overlay camera, so that
@@ -198,6 +199,7 @@ def mission_ui():
         fail_window(), success_window(), question_window(),
         hidden_ui_window(),
         flight_settings(),
+        make_hud.planes_panel(UI + "/", close_show=["IngameUI"]),
     ]})
 
 
@@ -215,6 +217,8 @@ def open_settings_on_menu(hud_node):
         for b in group.get("children", []):
             if b["name"] == "menuButton":
                 b["components"] = [show_hide(show=[UI + "/SettingsWindow"], hide=["IngameUI"])]
+            if b["name"] == "planesListButton":
+                b["components"] = [make_hud.planes_list_button(UI + "/")]
     return hud_node
 
 

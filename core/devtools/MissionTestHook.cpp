@@ -1,5 +1,8 @@
 #include "core/devtools/MissionTestHook.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
 #include "engine/base/Log.h"
@@ -45,16 +48,28 @@ int MissionsBefore(int campaign, int mission) {
     return n;
 }
 
-// The career flies only that plane; an id that names no player plane leaves the start plane.
-void FlyPlane(const std::string& id) {
-    if (!PlayerPlane::GetTemplate(id)) {
-        eng::Log::Error("MissionTestHook: \"" + id + "\" is no player plane; the start plane serves");
+// The career flies only those planes (ids apart by commas; the first is flown, the others are its
+// wingmen); an id that names no player plane is skipped, and with none left the start plane serves.
+void FlyPlanes(const std::string& ids) {
+    std::vector<std::string> good;
+    size_t at = 0;
+    while (at <= ids.size()) {
+        const size_t end = std::min(ids.find(',', at), ids.size());
+        const std::string id = ids.substr(at, end - at);
+        if (PlayerPlane::GetTemplate(id)) good.push_back(id);
+        else eng::Log::Error("MissionTestHook: \"" + id + "\" is no player plane; it is left out");
+        at = end + 1;
+    }
+    if (good.empty()) {
+        eng::Log::Error("MissionTestHook: no player plane named; the start plane serves");
         return;
     }
     for (const auto& p : Player::planes)
         if (p) p->state = 0;
-    Player::AddStartPlane(id, 0);
-    eng::Log::Info("MissionTestHook: flying " + id);
+    for (const std::string& id : good) {
+        Player::AddStartPlane(id, 0);
+        eng::Log::Info("MissionTestHook: flying " + id);
+    }
 }
 
 }  // namespace
@@ -99,7 +114,7 @@ bool MissionTestHook::Prepare(Choice c) {
     }
     Player::SetNation(eNation::us);
     Player::finishedMissions = MissionsBefore(c.campaign, c.mission);
-    if (!c.plane.empty()) FlyPlane(c.plane);
+    if (!c.plane.empty()) FlyPlanes(c.plane);
     Campaigns::LoadFromString("cmp|" + std::to_string(c.campaign * 100 + c.mission));
     Campaigns::ActivateCampaign(c.campaign);
     // A new career's first mission is prepared by the intro, over the player's own base; every other

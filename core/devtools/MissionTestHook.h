@@ -1,7 +1,8 @@
 // A developer's and tests' way straight into a prepared campaign mission: with "--scene mission" and
 // "-mission C M" on the command line, nation 0's career is opened and campaign C's mission M prepared
 // before the mission starts; "-seed N" seeds the random generator first, so a run repeats itself;
-// "-plane ID" flies that player plane instead of the nation's first, as a player who bought it would.
+// "-plane ID" flies that player plane instead of the nation's first, as a player who bought it would;
+// "-plane A,B" flies A with B as its wingman.
 #pragma once
 #include <string>
 #include <vector>

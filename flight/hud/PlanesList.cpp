@@ -1,5 +1,7 @@
 #include "flight/hud/PlanesList.h"
 
+#include <string>
+
 #include "core/audio/Radio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
@@ -45,6 +47,8 @@ void PlanesList::BuildButtons() {
         if (!p) continue;
         GameObject* tag = GameObject::Instantiate(tpl, tt->position() + step * static_cast<float>(k), tt->rotation(), tt->parent());
         ++k;
+        // Named by the aircraft's place in the group, so that each copy can be told from the template.
+        tag->SetName(tpl->name() + std::to_string(i));
         buttons[i] = Handle<GameObject>(tag);
         tag->SendMessage("SetPlane", Handle<Component>(p));
     }

@@ -11,7 +11,7 @@
 #include "engine/scene/Reflect.h"
 #include "flight/PlaneCamera.h"
 
-ZEL_REGISTER(TestPilot) {}
+ZEL_REGISTER(OrderablePilot) {}
 ZEL_REGISTER(StickPlane) {}
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(SteeringTest, NextPlanePrefersTheDefaultPlaneThenWrapsFromTheLastEntry) {
     steering->NextPlane(true);
     EXPECT_EQ(PlaneSteering::GetPlane(), a);
     // Unplayable and dead planes are skipped; with nothing else, the flown plane stays.
-    b->GetComponent<TestPilot>()->playable = false;
+    b->GetComponent<OrderablePilot>()->playable = false;
     c->dead = true;
     steering->NextPlane(true);
     EXPECT_EQ(PlaneSteering::GetPlane(), a);
@@ -105,11 +105,11 @@ TEST_F(SteeringTest, TheCounterShowsPlayableOfAllAndHidesForAGroupOfOne) {
     StickPlane* a = GroupPlane({0, 500, 0});
     StickPlane* b = GroupPlane({50, 500, 0});
     steering->SetPlane(a);
-    b->GetComponent<TestPilot>()->playable = false;  // away to reload
+    b->GetComponent<OrderablePilot>()->playable = false;  // away to reload
     steering->Start();  // again: the counter starts over with the group in place
     RunFrames(80);
     EXPECT_EQ(tm->text(), "1/2");
-    b->GetComponent<TestPilot>()->playable = true;
+    b->GetComponent<OrderablePilot>()->playable = true;
     RunFrames(30);
     EXPECT_EQ(tm->text(), "2");
     eng::Object::Destroy(b->gameObject());

@@ -94,7 +94,7 @@ TEST_F(WeaponsTest, SwitchGunBombNeedsBombsAndHidesTheSwitchOfABayNeverArmed) {
     eng::GameObject* go = eng::GameObject::Create("bomber");
     go->transform()->SetPosition({0, 500, 0});
     go->AddComponent<Hull>();
-    go->AddComponent<TestPilot>();
+    go->AddComponent<OrderablePilot>();
     BombBay* bay = go->AddComponent<BombBay>();
     auto* p = go->AddComponent<StickPlane>();
     RunFrames(2);
@@ -122,7 +122,7 @@ TEST_F(WeaponsTest, AGuidedRocketNeedsTheSightsLock) {
     eng::GameObject* go = eng::GameObject::Create("striker");
     go->transform()->SetPosition({0, 500, 0});
     go->AddComponent<Hull>();
-    go->AddComponent<TestPilot>();
+    go->AddComponent<OrderablePilot>();
     RocketBay* bay = go->AddComponent<RocketBay>();
     auto* p = go->AddComponent<StickPlane>();
     RunFrames(2);

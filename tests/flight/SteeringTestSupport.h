@@ -20,8 +20,8 @@
 #include "ui/input/MUI_Input.h"
 
 /// An AI pilot whose answer to "may the player take this plane" is set by the test.
-class TestPilot : public AIPilot {
-    ZEL_COMPONENT(TestPilot, AIPilot)
+class OrderablePilot : public AIPilot {
+    ZEL_COMPONENT(OrderablePilot, AIPilot)
 public:
     bool playable = true;
     bool CanBePlayedByPlayer(bool) override { return playable; }
@@ -69,7 +69,7 @@ protected:
         h->isPlayerTeam = true;
         h->party = eParty::friend_;
         h->type = eHull::plane;
-        go->AddComponent<TestPilot>();
+        go->AddComponent<OrderablePilot>();
         auto* p = go->AddComponent<StickPlane>();
         if (add) PlaneSteering::AddPlane(p);
         return p;

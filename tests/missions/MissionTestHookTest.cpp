@@ -2,6 +2,7 @@
 // from the fixture campaigns when they name a campaign or mission that does not exist.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "career/PlayerPlane.h"
 #include "engine/math/Random.h"
 #include "missions/BaseLocation.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -59,7 +61,20 @@ TEST(MissionTestHookArgs, WorksOnlyForTheMissionScene) {
     EXPECT_TRUE(log.ContainsError("only with --scene mission"));
 }
 
-class MissionTestHookTest : public MissionTest {};
+// Each test opens its career in a data folder of its own: a career stored by an earlier test would
+// otherwise be loaded in place of a new one.
+class MissionTestHookTest : public MissionTest {
+protected:
+    void SetUp() override {
+        data_ = std::make_unique<zeltest::TempDataFolder>();
+        MissionTest::SetUp();
+    }
+    void TearDown() override {
+        MissionTest::TearDown();
+        data_.reset();
+    }
+    std::unique_ptr<zeltest::TempDataFolder> data_;
+};
 
 TEST_F(MissionTestHookTest, PreparesTheChosenMissionOfTheChosenCampaign) {
     Player::nation = eNation::num;
@@ -95,25 +110,34 @@ TEST_F(MissionTestHookTest, TheFirstMissionIsPreparedOverTheBaseAsTheIntroDoes) 
     }
 }
 
-// "-plane" puts the career into that plane alone; an id that names no player plane leaves the start plane.
-TEST_F(MissionTestHookTest, ThePlaneChosenIsTheOneThatFlies) {
+// "-plane" puts the career into those planes alone, the first flown; an id that names no player plane
+// is left out, and with none left the start plane flies.
+TEST_F(MissionTestHookTest, ThePlanesChosenAreTheOnesThatFly) {
     struct Case {
-        const char* id;
-        const char* flies;
+        const char* ids;
+        std::vector<std::string> flies;
+        bool leftOut, startPlane;
     };
-    for (const Case& k : {Case{"Test_Bomber", "Test_Bomber"}, Case{"../Test_Bomber", "Af__F4F_Wildcat"},
-                          Case{"Nope", "Af__F4F_Wildcat"}}) {
-        SCOPED_TRACE(k.id);
+    const Case cases[] = {
+        {"Test_Bomber", {"Test_Bomber"}, false, false},
+        {"../Test_Bomber", {"Af__F4F_Wildcat"}, true, true},
+        {"Nope", {"Af__F4F_Wildcat"}, true, true},
+        {"Test_Fighter,Test_Bomber", {"Test_Fighter", "Test_Bomber"}, false, false},
+        {"Test_Fighter,Nope,", {"Test_Fighter"}, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ids);
         eng::LogCapture log;
         Choice c;
         c.requested = true;
-        c.plane = k.id;
+        c.plane = k.ids;
         ASSERT_TRUE(MissionTestHook::Prepare(c));
         std::vector<std::string> flying;
         for (const auto& p : Player::planes)
             if (p && p->state == 1) flying.push_back(p->templateID);
-        EXPECT_EQ(flying, std::vector<std::string>{k.flies});
-        EXPECT_EQ(log.ContainsError("is no player plane"), std::string(k.id) != k.flies);
+        EXPECT_EQ(flying, k.flies);
+        EXPECT_EQ(log.ContainsError("is no player plane; it is left out"), k.leftOut);
+        EXPECT_EQ(log.ContainsError("the start plane serves"), k.startPlane);
     }
 }
 

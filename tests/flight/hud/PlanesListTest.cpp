@@ -204,6 +204,7 @@ TEST_F(PlanesListTest, ThePanelListsTheFlightGroupWithoutGapsAndMarksTheFlownAir
     for (size_t i : {0u, 1u, 3u}) {
         ASSERT_TRUE(list->buttons[i]) << i;
         EXPECT_NEAR(list->buttons[i]->transform()->localPosition().y, ys[i], 1e-4f) << i;
+        EXPECT_EQ(list->buttons[i]->name(), "Tag" + std::to_string(i)) << "named by the aircraft's place";
     }
     EXPECT_FALSE(tpl->activeSelf());
 
