@@ -1,5 +1,5 @@
 // Prepares a scene's interface: loads the options, or on the very first run sets their defaults and
-// calls the first-run hook.
+// calls the first-run hook; keeps the menus' aircraft pictures while the scene lasts.
 #pragma once
 #include <string>
 
@@ -13,4 +13,5 @@ public:
     eng::Handle<eng::GameObject> objectToCall;
     std::string functionToCall;
     void Awake() override;
+    void OnDestroy() override;
 };
