@@ -32,7 +32,7 @@ void HideWhenTutorialBelow::SetShown(bool shown) {
     if (!t) return;
     // Deactivating its own object would stop this component too, so that one is only switched off.
     if (t == gameObject())
-        TutorialPointer::SetVisible(t, shown);
+        TutorialPointer::SwitchObject(t, shown);
     else
         t->SetActive(shown);
 }

@@ -2,15 +2,36 @@
 
 #include <cmath>
 
+#include "engine/base/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 
 using namespace eng;
 
-void TutorialPointer::SetVisible(GameObject* go, bool visible) {
+ZEL_REGISTER(TutorialPointer) {
+    r.Field("pulse", &TutorialPointer::pulse);
+    r.Message("Show", &TutorialPointer::Show);
+    r.Message("Hide", &TutorialPointer::Hide);
+}
+
+void TutorialPointer::Show() {
+    if (hidden) SetVisible(true);
+}
+
+void TutorialPointer::Hide() {
+    if (!hidden) SetVisible(false);
+}
+
+void TutorialPointer::SetVisible(bool visible) {
+    hidden = !visible;
+    SwitchObject(gameObject(), visible);
+}
+
+void TutorialPointer::SwitchObject(GameObject* go, bool visible) {
     if (!go) return;
     if (auto* r = go->GetComponent<Renderer>()) r->SetEnabled(visible);
     Transform* t = go->transform();
@@ -20,12 +41,20 @@ void TutorialPointer::SetVisible(GameObject* go, bool visible) {
     for (auto* c : go->GetComponentsInChildren<MeshCollider>(true)) c->SetEnabled(visible);
 }
 
-Vector3 TutorialPointer::PulseScale(Vector3 scale, float t) { return scale * (1.0f + 0.2f * std::sin(3.0f * t)); }
-
-void TutorialPointer::UpdateVisibleItem(bool hidden, Renderer* r) {
+void TutorialPointer::UpdateVisibleItem(Renderer* r) {
     if (hidden && r) r->SetEnabled(false);
 }
 
-void TutorialPointer::UpdateVisibleItem(bool hidden, Collider* c) {
+void TutorialPointer::UpdateVisibleItem(Collider* c) {
     if (hidden && c) c->SetEnabled(false);
+}
+
+void TutorialPointer::Start() {
+    if (!hidden) SetVisible(false);
+    time = Time::time() - 1.0f;
+    scale = transform()->localScale();
+}
+
+void TutorialPointer::Pulse(float t) {
+    if (pulse && !hidden) transform()->SetLocalScale(scale * (1.0f + 0.2f * std::sin(3.0f * t)));
 }

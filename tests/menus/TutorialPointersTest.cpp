@@ -365,3 +365,30 @@ TEST_F(AnimateIconTest, TheTutorialsEndPutsTheGlyphBackAndSwitchesItOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialPointersTest, SceneDataSetsTheFieldsOfEveryLevelOfAPointer) {
+    Tutorial::step = 44;
+    GameObject* go = TemplateLoader::Build(
+        {{"name", "pointer"},
+         {"components",
+          {{{"type", "MeshRenderer"}},
+           {{"type", "ShowWhenTutorialsWithCondition"}, {"pulse", true}, {"steps", {44, 45}}, {"deleteStep", 50},
+            {"callbackFunction", "Condition_Pointer"}, {"callbackParam", "2"}, {"callbackObject", "answer"}}}},
+         {"children", {{{"name", "answer"}, {"components", {{{"type", "PointerAnswer"}}}}}}}},
+        nullptr, "test");
+    auto* c = go->GetComponent<ShowWhenTutorialsWithCondition>();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->pulse);
+    EXPECT_EQ(c->steps, (std::vector<int32_t>{44, 45}));
+    EXPECT_EQ(c->deleteStep, 50);
+    EXPECT_EQ(c->callbackParam, "2");
+    auto* answer = go->transform()->GetChild(0)->gameObject()->GetComponent<PointerAnswer>();
+    answer->value = true;
+    Seconds(0.3f);
+    EXPECT_TRUE(go->GetComponent<MeshRenderer>()->enabled());
+    EXPECT_EQ(answer->lastParam, "2");
+}
+
+}  // namespace
