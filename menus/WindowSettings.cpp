@@ -18,6 +18,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "flight/PlaneSteering.h"
+#include "menus/BaseMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/Tutorial.h"
 #include "online/CloudSave_UserSession.h"
@@ -331,11 +332,14 @@ void WindowSettings::OnShowControlsSetup() {
     const bool opened = ControllerInput::OpenControlsSetup([self] {
         if (WindowSettings* w = self.get()) w->CallbackAfterControlsSetupClosed();
     });
-    if (opened) gameObject()->SetActive(false);
+    if (!opened) return;
+    gameObject()->SetActive(false);
+    if (BaseMenu* m = BaseMenu::instance.get(); m && m->menuBase) m->menuBase->SetActive(false);
 }
 
 void WindowSettings::CallbackAfterControlsSetupClosed() {
     gameObject()->SetActive(true);
+    if (BaseMenu* m = BaseMenu::instance.get(); m && m->menuBase) m->menuBase->SetActive(true);
     if (PlaneSteering* s = PlaneSteering::instance.get()) s->AfterControlsSetupClosed();
 }
 

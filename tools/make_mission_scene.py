@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the flight scene of every mission (resources/scenes/mission.json) and its materials, and
-the scenes that lead to it: the base's shell and the intro (resources/scenes/base.json, Intro.json).
-The menus are tools/make_menu_scenes.py's.
+the intro that leads to the first one (resources/scenes/Intro.json). The menus are
+tools/make_menu_scenes.py's, the base tools/make_base_scene.py's.
 
 The scene holds what a prepared mission needs around it; the mission itself (location, the player's
 planes, the squadrons) is placed by `Mission` at run time. In it:
@@ -320,33 +320,6 @@ def scene():
                        [{"name": "MusicManager", "template": "MUSIC/Music_mission"}]}
 
 
-def shell(name, title, components, children, first):
-    """A screen of one window seen by the UI camera (tools/make_ui_scene.py): title and buttons; a
-    gamepad starts on `first`. Paths are from the screen's root."""
-    return {"name": name, "components": components + [
-                {"type": "ControllerSelectionWindow", "defaultFirstSelected": first}],
-            "children": [quad("Window", "Window", position=(0, 0, 2), scale=(9, 6, 1)),
-                         label("Title", title, (0, 2.3, 1), size=0.08)] + children}
-
-
-def base_scene():
-    """The base's shell: the career profile trims the fuel to the tanks, the generator prepares the
-    campaign's current mission at start and shows its briefing and reward; the fly button starts it."""
-    rewards = [text("Reward%d" % i, "", position=(-3 + 1.5 * i, -0.9, 1), size=0.045) for i in range(5)]
-    briefing = dict(text("Briefing", "", position=(-3.9, 1.6, 1), size=0.04, anchor=0, alignment=0),
-                    components=[{"type": "TextMesh", "text": "", "characterSize": 0.04, "fontSize": 48, "anchor": 0,
-                                 "alignment": 0, "color": "#FFFFFFFF"},
-                                {"type": "MUI_setup_LineBreak", "wantedWidth": 7.8}])
-    screen = shell("Base", "tBriefingTitle",
-                   [{"type": "BaseMenu", "menuBriefing": "Base"},
-                    {"type": "Player"},
-                    {"type": "MissionGenerator", "initOnStart": True, "text": "Briefing#TextMesh",
-                     "textReward": ["Reward%d#TextMesh" % i for i in range(5)]}],
-                   [briefing] + rewards + [button("FlyButton", "tFly", (0, -2.1, 1), [load_scene("mission")])],
-                   "FlyButton")
-    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_inbase"}]}
-
-
 def intro_scene():
     """The intro before the first mission: the nation's text with its shadow, and a start button that
     shows once the first mission is prepared."""
@@ -369,7 +342,6 @@ def main():
     for name, (shader, props) in MATERIALS.items():
         write("MISSION/Materials/%s.mat" % name, {"shader": shader, "properties": props})
     write("scenes/mission.json", scene())
-    write("scenes/base.json", base_scene())
     write("scenes/Intro.json", intro_scene())
 
 

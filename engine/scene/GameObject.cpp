@@ -72,7 +72,9 @@ void GameObject::PropagateActive(GameObject* go, bool parentActive) {
     go->activeInHierarchy_ = now;
     if (now) {
         SceneRuntime::Instance().HierarchyActiveChanged(go, was);
-        for (Transform* c : std::vector<Transform*>(go->transform()->children())) PropagateActive(c->gameObject(), now);
+        // A component may switch its own object off again while it is enabled: its children stay off.
+        for (Transform* c : std::vector<Transform*>(go->transform()->children()))
+            PropagateActive(c->gameObject(), go->activeInHierarchy());
     } else {
         for (Transform* c : std::vector<Transform*>(go->transform()->children())) PropagateActive(c->gameObject(), now);
         SceneRuntime::Instance().HierarchyActiveChanged(go, was);

@@ -232,6 +232,28 @@ TEST_F(FrameContract, DeactivationRunsDisableAndReactivationEnable) {
     EXPECT_EQ(trace, (std::vector<std::string>{"probe.OnDisable", "probe.OnEnable", "probe.Update", "probe.LateUpdate"}));
 }
 
+/// Switches its own object off again as soon as it is enabled.
+class SwitchOffOnEnable : public Component {
+    ZEL_COMPONENT(SwitchOffOnEnable, Component)
+public:
+    void OnEnable() override { gameObject()->SetActive(false); }
+};
+ZEL_REGISTER(SwitchOffOnEnable) {}
+
+TEST_F(FrameContract, AnObjectSwitchedOffWhileItIsEnabledKeepsItsChildrenOff) {
+    GameObject* window = GameObject::Create("window");
+    window->SetActive(false);
+    auto* child = GameObject::Create("c", window->transform())->AddComponent<Probe>();
+    window->AddComponent<SwitchOffOnEnable>();
+    Engine::RunFrame();
+    trace.clear();
+    window->SetActive(true);
+    EXPECT_FALSE(window->activeInHierarchy());
+    EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+    Engine::RunFrame();
+    EXPECT_TRUE(trace.empty()) << trace.front();
+}
+
 TEST_F(FrameContract, RequiredReceiverLogsWhenNobodyAnswers) {
     GameObject* go = GameObject::Create("quiet");
     LogCapture cap;

@@ -1,0 +1,5 @@
+#include "menus/ResourcesMenu.h"
+
+#include "engine/scene/Reflect.h"
+
+ZEL_REGISTER(ResourcesMenu) {}

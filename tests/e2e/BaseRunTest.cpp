@@ -1,0 +1,183 @@
+// The base played through the program: a fresh career along the main road from the menu through the
+// first mission won, the loader and the base into the second mission; the base of a stored career
+// with GL (its airfield, hangar, planes and briefing screenshots); a career with four finished
+// missions choosing on the world map; a briefing refused for lack of fuel; the delete of a career.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "HeadlessEngine.h"
+#include "VirtualDisplay.h"
+#include "career/Player.h"
+#include "career/PlayerPlane.h"
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/KeyValueStore.h"
+#include "missions/Campaigns.h"
+#include "missions/MissionGenerator.h"
+
+namespace {
+
+std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+
+struct ProgramResult {
+    int code = -1;
+    std::string output;
+};
+
+/// The program on a data folder the runs share; `env` is put before it ("DISPLAY=:5").
+ProgramResult RunIn(const std::string& dir, const std::string& args, const std::string& env = "") {
+    ProgramResult r;
+    const std::string cmd = "ZELVANITH_DATA_DIR=" + dir + " " + env + " \"" + ZEL_PROGRAM + "\" " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class BaseRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char d[] = "/tmp/zel-e2e-base-XXXXXX";
+        ASSERT_NE(mkdtemp(d), nullptr);
+        dir = d;
+        zeltest::StartHeadlessEngine();
+    }
+    void TearDown() override {
+        eng::Engine::Shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    /// The sealed store of the run's folder, open in this process between runs.
+    struct Store {
+        explicit Store(const std::string& dir) {
+            eng::DataFolder::SetRoot(dir);
+            eng::SecureStore::ResetForTests();
+        }
+        ~Store() {
+            eng::SecureStore::Instance().Flush();
+            eng::SecureStore::ResetForTests();
+            eng::DataFolder::SetRoot("");
+        }
+    };
+    /// Stores nation 0's advanced career after `finished` missions with that campaign progress and fuel.
+    void StoreCareer(int finished, const std::string& progress, int32_t fuel) {
+        Store store(dir);
+        Player::SetAdvancedMode(true);
+        Player::SetNation(eNation::us);
+        Player::finishedMissions = finished;
+        Campaigns::LoadFromString(progress);
+        Player::cash[static_cast<size_t>(eCash::fuel)] = fuel;
+        Player::Save();
+    }
+    bool NationStored() {
+        Store store(dir);
+        return eng::SecureStore::Instance().HasKey(Player::GetSaveKey(eNation::us, true));
+    }
+    std::string dir;
+};
+
+void ExpectPassed(const ProgramResult& r, const std::string& script) {
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find(script + " passed"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+// Without GL: the fight takes minutes of game time.
+TEST_F(BaseRun, AFreshCareerFliesTheFirstMissionThroughTheLoaderAndTheBaseIntoTheSecond) {
+    const ProgramResult r = RunIn(dir, "--headless -seed 5 --frames 60000 --script " + Script("base_main_road.zscript"));
+    ExpectPassed(r, "base_main_road.zscript");
+    const size_t base = r.output.find("Scene loaded: base");
+    ASSERT_NE(base, std::string::npos);
+    EXPECT_NE(r.output.find("Scene loaded: mission", base), std::string::npos) << "the second mission";
+}
+
+TEST_F(BaseRun, TheBaseOfAStoredCareerShowsItsAirfieldHangarPlanesAndBriefing) {
+    StoreCareer(1, "cmp|1", 5000);
+    const ProgramResult r = RunIn(dir, "--headless --gl --frames 4000 --script " + Script("base_second_visit.zscript"));
+    ExpectPassed(r, "base_second_visit.zscript");
+    for (const char* shot : {"base_overview", "base_hangar", "base_planes", "base_briefing"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/" + shot + ".png")) << shot;
+}
+
+TEST_F(BaseRun, AfterFourMissionsTheWorldMapOffersTheOpenCampaigns) {
+    StoreCareer(4, "cmp|100|200|300", 5000);
+    const ProgramResult r = RunIn(dir, "--headless --gl --frames 3000 --script " + Script("base_world_map.zscript"));
+    ExpectPassed(r, "base_world_map.zscript");
+}
+
+TEST_F(BaseRun, ShortOfFuelTheBriefingRefusesWithTheMissingAmount) {
+    StoreCareer(1, "cmp|1", 0);
+    // What the planes need for the mission the base prepares, as the base computes it.
+    Campaigns::ActivateCampaign(0);
+    MissionGenerator::InitCurrentMission(nullptr);
+    const int32_t need = Player::GetFuelAmountForPlanes();
+    ASSERT_GT(need, 0);
+    const std::string script = dir + "/fuel.zscript";
+    std::ofstream(script) << "# The briefing tab of a career without fuel.\n"
+                             "wait scene CloudSave timeout 10\nwait scene menu timeout 10\nwait seconds 1.5\n"
+                             "tap object StartButton\nwait frames 3\ntap object AdvancedButton\nwait frames 3\n"
+                             "tap object NationStart\nwait scene base timeout 10\nwait seconds 3\n"
+                             "tap object TabBriefing\nwait frames 3\ncheck inactive BriefingWindow\n"
+                             "check active MessageBox\n"
+                             "labelpart Text \"" << need << " more fuel is needed\"\n";
+    const ProgramResult r = RunIn(dir, "--headless --frames 2000 --script \"" + script + "\"");
+    ExpectPassed(r, "fuel.zscript");
+}
+
+TEST_F(BaseRun, DeletingTheCareerFromTheBaseLeavesNoNationKey) {
+    StoreCareer(2, "cmp|2", 5000);
+    ASSERT_TRUE(NationStored());
+    const ProgramResult r = RunIn(dir, "--headless --frames 2400 --script " + Script("base_delete.zscript"));
+    ExpectPassed(r, "base_delete.zscript");
+    EXPECT_FALSE(NationStored());
+}
+
+// In a real window on a virtual display: the base's airfield (many colours, not one) under the tab bar,
+// whose tabs keep their colour where the scene puts them. The window's colours pass through the
+// display's output conversion, so they match within a tenth.
+TEST_F(BaseRun, TheBaseInAWindowShowsTheAirfieldUnderTheTabBar) {
+    zeltest::VirtualDisplay display(1280, 1024);
+    ASSERT_TRUE(display.ok()) << display.error();
+    StoreCareer(1, "cmp|1", 5000);
+    const ProgramResult r = RunIn(dir, "--frames 3000 --script " + Script("base_window.zscript"), "DISPLAY=" + display.name());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = eng::Texture2D::LoadFile(dir + "/screenshots/base_window.png");
+    ASSERT_TRUE(image) << r.output;
+    const int w = image->width(), h = image->height();
+    ASSERT_GT(w, 100);
+    // The interface camera shows 10 units of height, centred on the window; rows count up from the bottom.
+    const float ppu = h / 10.0f;
+    auto at = [&](float x, float y) {
+        return image->GetPixel(static_cast<int>(w / 2 + x * ppu), static_cast<int>(h / 2 + y * ppu));
+    };
+    auto near = [](eng::Color a, const char* html) {
+        eng::Color b;
+        eng::Color::TryParseHtmlString(html, b);
+        return std::fabs(a.r - b.r) < 0.1f && std::fabs(a.g - b.g) < 0.1f && std::fabs(a.b - b.b) < 0.1f;
+    };
+    // Each tab's panel beside its label, above the label's line.
+    for (float x : {-5.1f, -1.7f, 0.0f, 1.7f, 5.1f}) {
+        const eng::Color c = at(x, 4.72f);
+        EXPECT_TRUE(near(c, "#2A5C8F")) << "tab at " << x << ": " << c.r << " " << c.g << " " << c.b;
+    }
+    std::set<int> colours;
+    for (float y = -3.0f; y <= 3.0f; y += 0.1f)
+        for (float x = -6.0f; x <= 6.0f; x += 0.1f) {
+            const eng::Color c = at(x, y);
+            colours.insert(static_cast<int>(c.r * 15) * 256 + static_cast<int>(c.g * 15) * 16 + static_cast<int>(c.b * 15));
+        }
+    EXPECT_GT(colours.size(), 12u) << "the airfield, not one colour";
+}
+
+}  // namespace
