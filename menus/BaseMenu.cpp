@@ -6,6 +6,7 @@
 #include "core/devtools/TestingHelper.h"
 #include "core/input/ControllerInput.h"
 #include "engine/base/Log.h"
+#include "engine/base/TestReset.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Reflect.h"
@@ -60,6 +61,8 @@ ZEL_REGISTER(BaseMenu) {
     r.Message("Condition_CanShowButtonEditorUnlocked", &BaseMenu::Condition_CanShowButtonEditorUnlocked);
     r.Message("Condition_IsTesterAccountLoggedIn", &BaseMenu::Condition_IsTesterAccountLoggedIn);
 }
+
+[[maybe_unused]] static const bool kBaseMenuTestReset = eng::TestReset::Register(20, [] { BaseMenu::hangarView = false; });
 
 namespace {
 ControllerSelectionWindow* WindowOf(const eng::Handle<GameObject>& h) {

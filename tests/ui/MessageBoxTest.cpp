@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Template.h"
 #include "menus/BaseMenu.h"
+#include "missions/MissionGenerator.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/text/MUI_setup_LineBreak.h"
 #include "world/render/ColorSetup.h"
@@ -124,12 +125,17 @@ TEST_F(MessageBoxTest, YesNoProtocolAndTheStyleFromBeforeComesBackInFlight) {
 }
 
 TEST_F(MessageBoxTest, InTheBaseClosingReappliesTheBasesStyle) {
-    GameObject::Create("base")->AddComponent<BaseMenu>();
-    ColorSetup::colorStyle = 3;
+    auto* menu = GameObject::Create("base")->AddComponent<BaseMenu>();
     MessageBox* b = Place();
-    MessageBox::Show("tInfo");
-    Press(b, false);
-    EXPECT_EQ(ColorSetup::colorStyle, 0);  // the hangar view's
+    for (bool hangar : {false, true}) {
+        BaseMenu::hangarView = hangar;
+        ColorSetup::colorStyle = 3;
+        MessageBox::Show("tInfo");
+        Press(b, false);
+        // The hangar's style, or the base area's outside.
+        EXPECT_EQ(ColorSetup::colorStyle, hangar ? 0 : MissionGenerator::GetColorSetup(menu->areaType));
+    }
+    BaseMenu::hangarView = false;
 }
 
 TEST_F(MessageBoxTest, TheTextBreaksToItsAreaAndTheBackgroundFollowsItsLowerEdge) {
