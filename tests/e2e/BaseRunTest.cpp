@@ -4,15 +4,14 @@
 // missions choosing on the world map; a briefing refused for lack of fuel; the delete of a career.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramRun.h"
 #include "VirtualDisplay.h"
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
@@ -27,22 +26,11 @@ namespace {
 
 std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
 
-struct ProgramResult {
-    int code = -1;
-    std::string output;
-};
+using ProgramResult = zeltest::ProgramRun;
 
 /// The program on a data folder the runs share; `env` is put before it ("DISPLAY=:5").
 ProgramResult RunIn(const std::string& dir, const std::string& args, const std::string& env = "") {
-    ProgramResult r;
-    const std::string cmd = "ZELVANITH_DATA_DIR=" + dir + " " + env + " \"" + ZEL_PROGRAM + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return zeltest::RunProgram(args, "ZELVANITH_DATA_DIR=" + dir + " " + env);
 }
 
 class BaseRun : public ::testing::Test {
