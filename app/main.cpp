@@ -34,6 +34,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "career/CareerScriptCommands.h"
 #include "menus/MenuScriptCommands.h"
 
 namespace {
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     if (!opts->script.empty()) {
         TestPilot::AddScriptCommand();
         MenuScriptCommands::Add();
+        CareerScriptCommands::Add();
         runner = std::make_unique<eng::ScriptRunner>();
         if (!runner->LoadFile(opts->script)) return 2;
     }

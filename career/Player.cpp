@@ -27,6 +27,7 @@ using eng::Log;
 ZEL_REGISTER(Player) {
     r.Message("AddGold", &Player::AddGold50);
     r.Message("AddExp", &Player::AddExp50);
+    r.Message("Exchange", &Player::Exchange);
 }
 
 [[maybe_unused]] static const bool kPlayerTestReset = eng::TestReset::Register(5, [] {
@@ -220,9 +221,11 @@ int32_t Player::GetAllStructuresCount() {
     return s;
 }
 
-void Player::UpgradeStructure(eBuilding t) {
+bool Player::UpgradeStructure(eBuilding t) {
     const size_t i = I(t);
-    if (i < structures.size()) ++structures[i];
+    if (i >= structures.size() || structures[i] >= kMaxBuildings) return false;
+    ++structures[i];
+    return true;
 }
 
 void Player::FillInitialStructures(bool advanced, std::array<int32_t, 6>& a) {

@@ -153,7 +153,8 @@ public:
     // ---- buildings and skills ----
     static int32_t GetBuildingsCount(eBuilding t);
     static int32_t GetAllStructuresCount();
-    static void UpgradeStructure(eBuilding t);
+    /// One more building of the kind; false, nothing changed, at kMaxBuildings.
+    static bool UpgradeStructure(eBuilding t);
     static void FillInitialStructures(bool advanced, std::array<int32_t, 6>& a);
     /// 6 per workshop, 4 per hangar, 3 per aa site, plus 18 with a balloon else 10.
     static int32_t GetCrewCount();
@@ -205,6 +206,13 @@ public:
     static int32_t FuelStorage() { return fuelInTank * structures[static_cast<size_t>(eBuilding::fuelTank)]; }
     /// The silver upkeep of one booked mission.
     static int32_t BaseCost();
+    /// The exchange button i: 0 gold to silver, 1 silver to fuel, 2 gold to fuel, 3 experience to silver.
+    void Exchange(int i) { ExchangeCash(i); }
+    /// One exchange; false, nothing changed, when it is refused (a message tells why).
+    static bool ExchangeCash(int i);
+    /// Why exchange i cannot be made now: a message key, "basic" in basic mode, "none" for no such
+    /// exchange, "" when it can.
+    static std::string ExchangeRefusal(int i);
 
     // ---- mission booking ----
     /// Books a finished mission: count, campaign progress, fuel, reward, upkeep, healing.

@@ -103,13 +103,13 @@ TEST_F(HullTest, KillsCountOnlyForThePlayersShotAtEnemiesAchievementsForEveryEne
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mission::instance->killsCount = 0;
-        Achievements::destroyedVehicles = 0;
+        Achievements::destroyedVechicles = 0;
         Hull* h = MakeHull({}, c.party);
         RunFrames(1);
         m->shootByPlayer = c.byPlayer;
         h->Hit2(c.withMissile ? m : nullptr, 1000);
         EXPECT_EQ(Mission::instance->killsCount, c.kills);
-        EXPECT_EQ(Achievements::destroyedVehicles, c.achievements);
+        EXPECT_EQ(Achievements::destroyedVechicles, c.achievements);
         EXPECT_TRUE(h->IsDestroyed());
     }
 }
@@ -123,11 +123,11 @@ TEST_F(HullTest, AchievementsCountByKindAndMarker) {
     const Case cases[] = {
         {eHull::plane, eRadarType::triangle, &Achievements::destroyedFighters},
         {eHull::plane, eRadarType::diamond, &Achievements::destroyedBombers},
-        {eHull::plane, eRadarType::round, &Achievements::destroyedOtherAircraft},
-        {eHull::helicopter, eRadarType::none, &Achievements::destroyedOtherAircraft},
+        {eHull::plane, eRadarType::round, &Achievements::destroyedOtherAirplanes},
+        {eHull::helicopter, eRadarType::none, &Achievements::destroyedOtherAirplanes},
         {eHull::ship, eRadarType::none, &Achievements::destroyedShips},
-        {eHull::groundedPlane, eRadarType::none, &Achievements::destroyedVehicles},
-        {eHull::building, eRadarType::none, &Achievements::destroyedBuildings},
+        {eHull::groundedPlane, eRadarType::none, &Achievements::destroyedVechicles},
+        {eHull::building, eRadarType::none, &Achievements::destroyedStructures},
     };
     for (const Case& c : cases) {
         const int32_t before = *c.counter;
@@ -136,12 +136,12 @@ TEST_F(HullTest, AchievementsCountByKindAndMarker) {
         EXPECT_EQ(*c.counter, before + 1) << eHull_Name(c.type);
     }
     const int32_t total = Achievements::destroyedFighters + Achievements::destroyedBombers +
-                          Achievements::destroyedOtherAircraft + Achievements::destroyedShips +
-                          Achievements::destroyedVehicles + Achievements::destroyedBuildings;
+                          Achievements::destroyedOtherAirplanes + Achievements::destroyedShips +
+                          Achievements::destroyedVechicles + Achievements::destroyedStructures;
     MakeHull({}, eParty::enemy, eHull::drone)->HitNoArmor(1000);
     MakeHull({}, eParty::enemy, eHull::bridge)->HitNoArmor(1000);
-    EXPECT_EQ(Achievements::destroyedFighters + Achievements::destroyedBombers + Achievements::destroyedOtherAircraft +
-                  Achievements::destroyedShips + Achievements::destroyedVehicles + Achievements::destroyedBuildings,
+    EXPECT_EQ(Achievements::destroyedFighters + Achievements::destroyedBombers + Achievements::destroyedOtherAirplanes +
+                  Achievements::destroyedShips + Achievements::destroyedVechicles + Achievements::destroyedStructures,
               total);
 }
 
@@ -162,7 +162,7 @@ TEST_F(HullTest, DestroyedOnceEvenByADirectBumAndAHitInTheSameFrame) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(listener->count, 1);
     EXPECT_EQ(Shown(eFX::vechicleExplosion), 1);
-    EXPECT_EQ(Achievements::destroyedVehicles, 0) << "a direct Bum counts nothing";
+    EXPECT_EQ(Achievements::destroyedVechicles, 0) << "a direct Bum counts nothing";
     EXPECT_EQ(HullManager::Count(), 0);
     EXPECT_TRUE(obj) << "removed at the end of the frame, not at once";
     RunFrames(1);

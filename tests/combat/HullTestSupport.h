@@ -26,8 +26,8 @@ protected:
         eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
         HullManager::ResetForTests();
         Hull::radioTime1 = Hull::radioTime2 = 0;
-        Achievements::destroyedFighters = Achievements::destroyedBombers = Achievements::destroyedOtherAircraft = 0;
-        Achievements::destroyedShips = Achievements::destroyedVehicles = Achievements::destroyedBuildings = 0;
+        Achievements::destroyedFighters = Achievements::destroyedBombers = Achievements::destroyedOtherAirplanes = 0;
+        Achievements::destroyedShips = Achievements::destroyedVechicles = Achievements::destroyedStructures = 0;
         Tutorial::destroyedEnemyPlanesCount = 0;
         Mission::on = false;
     }
