@@ -22,15 +22,11 @@ ZEL_REGISTER(AchievementItem) {
     r.Field("rewardInfo", &AchievementItem::rewardInfo);
 }
 
-namespace {
-
-void SetText(eng::TextMesh* t, const std::string& s) {
+void AchievementItem::SetText(eng::TextMesh* t, const std::string& s) {
     if (!t) return;
     t->SetText(s);
     t->gameObject()->SendMessage("TextChanged");
 }
-
-}  // namespace
 
 std::string AchievementItem::IconPath(int a) {
     char buf[48];

@@ -31,6 +31,8 @@ public:
 
     /// "ACHIEVEMENTS/Icon_Achievement_" and the two-digit number.
     static std::string IconPath(int a);
+    /// Sets a text and tells its object ("TextChanged"); nothing without a text.
+    static void SetText(eng::TextMesh* t, const std::string& s);
 
     void Init(int a);
     void UpdateState();

@@ -23,12 +23,6 @@ ZEL_REGISTER(AchievementWindow) {
 
 namespace {
 
-void SetText(eng::TextMesh* t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->gameObject()->SendMessage("TextChanged");
-}
-
 void SetActive(eng::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -40,9 +34,9 @@ void AchievementWindow::Show(int a) {
     achievement = a;
     reward = Achievements::GetReward(a);
     const std::string k = Achievements::Key(a);
-    SetText(tmName.get(), Trl::Get(k));
-    SetText(tmDescription.get(), Trl::Get(k + "_D"));
-    SetText(tmCompletedInfo.get(), Trl::GetFormat("tAchievementCompletedDescription", reward));
+    AchievementItem::SetText(tmName.get(), Trl::Get(k));
+    AchievementItem::SetText(tmDescription.get(), Trl::Get(k + "_D"));
+    AchievementItem::SetText(tmCompletedInfo.get(), Trl::GetFormat("tAchievementCompletedDescription", reward));
     if (eng::Renderer* r = icon.get())
         if (auto m = eng::Resources::TryLoad<eng::Material>(AchievementItem::IconPath(a))) r->SetSharedMaterial(m);
     SetActive(buttonClaim.get(), true);
