@@ -191,10 +191,11 @@ for _nation, _roster in AI_ROSTER.items():
 
 # Fights a new pilot can win: the player's guns hit three times as hard as the same guns in AI hands
 # (a fighter goes down after about 17 hits of the first plane's guns, not 50), the AI's bombers and
-# attack planes carry about half the hit points of the player's own, and the first fighters a new
-# career meets turn no faster than its first plane.
+# attack planes carry about half the hit points of the player's own, their helicopters half of theirs
+# (a gunship went down after some 40 hits), and the first fighters a new career meets turn no faster
+# than its first plane.
 PLAYER_GUN_DAMAGE_MUL = 3
-AI_HP_SCALE = {"strike": 0.6, "dive": 0.6, "bomber": 0.5, "heavy": 0.45}
+AI_HP_SCALE = {"strike": 0.6, "dive": 0.6, "bomber": 0.5, "heavy": 0.45, "heli": 0.5}
 FIRST_FIGHTER_MAX_TURN = 3
 
 SOUND_ENGINE = "SOUNDS/engine_loop"
@@ -958,7 +959,8 @@ def main():
                 write_json("PLANES/" + r["id"], tpl)
         for kind, (name, short, price, fwd, side, yaw, hp, seats, length, radius, tandem, gun) in HELIS.items():
             hid = "%sh__%s_%s" % (prefix, kind, nation)
-            r = dict(id=hid, nation=nation, kind=kind, price=price, forward=fwd, side=side, yaw=yaw, hp=hp,
+            r = dict(id=hid, nation=nation, kind=kind, price=price, forward=fwd, side=side, yaw=yaw,
+                     hp=int(round(hp * AI_HP_SCALE["heli"])),
                      seats=seats, length=length, radius=radius, tandem=tandem, gun=gun,
                      rotorModel=rotor_model[kind])
             body, facts = build_heli(r)

@@ -461,12 +461,12 @@ CAMPAIGNS = {
     ]),
     "4": dict(position="polinesia", missions=[
         mission(["D boat 4", "E jetFighter 2"]),
-        mission(["D destroyer 1", "D boat 2"], bombs=True),
+        mission(["D destroyer 1", "E boat 2"], bombs=True),
         mission(["P containerShip 1", "D attackPlane 3x2"]),
         mission(["D cruiser 1", "D jetFighter 2x2"], bombs=True),
     ]),
     "5": dict(position="americaS", missions=[
-        mission(["D oilField 1", "E jetFighter 2"], bombs=True),
+        mission(["D oilField 1", "E lightFighter 2"], bombs=True),
         mission(["D convoyTanks 1", "E vehicle_aa_small 2"]),
         mission(["P seaWindFarm 1", "D bomber 3"]),
         mission(["D airfield 1", "D lightFighter 3"], bombs=True),

@@ -294,8 +294,8 @@ def town():
     site("WindFarm_0", [("Mast%d" % i, (3, 60, 3, -150 + 100 * (i % 4), -60 + 120 * (i // 4), True)) for i in range(8)])
     site("SeaWindFarm_0", [("Mast%d" % i, (3, 70, 3, -200 + 130 * (i % 4), -80 + 160 * (i // 4), True))
                            for i in range(8)])
-    site("OilField_0", [("Pump%d" % i, (6, 8, 12, -120 + 60 * (i % 5), -60 + 120 * (i // 5), True))
-                        for i in range(10)])
+    # Five pumps: ten took a strike plane longer than a sortie lasts.
+    site("OilField_0", [("Pump%d" % i, (6, 8, 12, -120 + 60 * i, 0, True)) for i in range(5)])
 
     lists = {
         "prefabHi": ["TOWN/Blocks/Block_hi_0"], "prefabLo": ["TOWN/Blocks/Block_lo_0"],

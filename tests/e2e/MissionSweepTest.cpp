@@ -46,7 +46,7 @@ const Sortie kSorties[] = {
     {1, 4, kStrike, false}, {2, 0, kStrike, true}, {2, 1, kStrike, true},  {2, 2, "", true},
     {2, 3, kStrike, true},  {2, 4, kStrike, true}, {3, 0, kStrike, true},  {3, 1, "", true},
     {3, 2, kStrike, true},  {3, 3, kStrike, true}, {3, 4, "", false},      {4, 0, kStrike, true},
-    {4, 1, kStrike, false}, {4, 2, "", true},      {4, 3, kStrike, false}, {5, 0, kStrike, false},
+    {4, 1, kStrike, true},  {4, 2, "", true},      {4, 3, kStrike, false}, {5, 0, kStrike, true},
     {5, 1, kStrike, true},  {5, 2, "", true},      {5, 3, kStrike, true},
 };
 
