@@ -430,16 +430,20 @@ def planes_panel(prefix, close_show):
     tag_path = path + "/Tag"
     close = show_hide(show=list(close_show), hide=[path])
 
-    def order(slot, order_number, material_name, key, x):
-        icon = ui_quad("Icon", "Window", position=(0, 0.12, 0), scale=(0.55, 0.55, 1))
-        icon["components"][1]["materials"] = ["HUD/Materials/" + material_name]
-        return {"name": "Slot%d" % slot, "position": [x, 0, -0.02],
-                "components": [collider(0.8, 1.0),
+    def slot(index, order_number, x, width, children):
+        """A button of the tag: its click gives the tag's aircraft the order."""
+        return {"name": "Slot%d" % index, "position": [x, 0, -0.02],
+                "components": [collider(width, 1.0),
                                {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.92, 0.92, 0.92]},
                                {"type": "ControllerSelectable"},
                                {"type": "MUI_click_CallFunction_Int", "objectToCall": tag_path,
                                 "functionToCall": "PressButton", "param": order_number}],
-                "children": [icon, label("Label", key, (0, -0.36, -0.01), size=0.026)]}
+                "children": children}
+
+    def order(index, order_number, material_name, key, x):
+        icon = ui_quad("Icon", "Window", position=(0, 0.12, 0), scale=(0.55, 0.55, 1))
+        icon["components"][1]["materials"] = ["HUD/Materials/" + material_name]
+        return slot(index, order_number, x, 0.8, [icon, label("Label", key, (0, -0.36, -0.01), size=0.026)])
 
     slots = {0: order(0, 0, "OrderAir", "tOrderAttackPlanes", 0.9),
              1: order(1, 1, "OrderVehicles", "tOrderAttackVehicles", 1.75),
@@ -447,15 +451,9 @@ def planes_panel(prefix, close_show):
              8: order(8, 6, "OrderRockets", "tOrderUseRockets", 3.45),
              3: order(3, 3, "OrderReload", "tOrderReload", 4.3),
              6: order(6, 5, "OrderHome", "tOrderFlyHome", 5.15)}
-    picture = {"name": "Slot4", "position": [-4.3, 0, -0.02],
-               "components": [collider(1.0, 1.0),
-                              {"type": "MUI_click_Effect", "SoundNumDown": 0, "scaleMul": [0.92, 0.92, 0.92]},
-                              {"type": "ControllerSelectable"},
-                              {"type": "MUI_click_CallFunction_Int", "objectToCall": tag_path,
-                               "functionToCall": "PressButton", "param": 4}],
-               "children": [dict(ui_quad("Icon", "Window", scale=(0.8, 0.8, 1)),
-                                 components=[{"type": "MeshFilter", "mesh": "MUI/Quad"},
-                                             {"type": "MeshRenderer", "materials": ["HUD/Materials/TagPicture"]}])]}
+    picture = slot(4, 4, -4.3, 1.0, [dict(ui_quad("Icon", "Window", scale=(0.8, 0.8, 1)),
+                                          components=[{"type": "MeshFilter", "mesh": "MUI/Quad"},
+                                                      {"type": "MeshRenderer", "materials": ["HUD/Materials/TagPicture"]}])])
     # The take-over clicks this: the panel closes and the HUD of the new aircraft shows.
     after_take_over = {"name": "Slot5", "components": [close]}
     selector = {"name": "Selector", "position": [-4.3, 0, -0.2], "scale": [1.05, 1.05, 1],
