@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "career/AirplaneMaterialManager.h"
 #include "career/Player.h"
 #include "core/config/GameConfig.h"
 #include "core/devtools/MissionTestHook.h"
@@ -80,6 +81,7 @@ std::string RunHeader(const std::vector<std::string>& args) {
 // the main menu sets before it opens it.
 void StartInScene(const std::string& scene) {
     StartApplication::InitializeInEditorOtherScene();
+    AirplaneMaterialManager::CreateInstance();
     FPSSetup::Init();
     if (scene == "Intro") Player::SetNation(eNation::us);
 }

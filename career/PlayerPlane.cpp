@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "career/AirplaneMaterialManager.h"
 #include "career/CareerText.h"
 #include "career/PlaneColorSetup.h"
 #include "career/Player.h"
@@ -46,6 +47,12 @@ bool TreeHas(const nlohmann::json& node, const char* type) {
 }  // namespace
 
 PlayerPlane::PlayerPlane() : id(++instanceCount) {}
+
+PlayerPlane::~PlayerPlane() { Dispose(); }
+
+void PlayerPlane::Dispose() {
+    if (decalMaterial) AirplaneMaterialManager::Dispose(*this);
+}
 
 std::shared_ptr<eng::Template> PlayerPlane::GetTemplate(const std::string& templateId) {
     if (!cachedTemplateID.empty() && templateId == cachedTemplateID) return cachedTemplate;

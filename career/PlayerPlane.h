@@ -35,6 +35,12 @@ public:
     static inline int32_t instanceCount = 0;
 
     PlayerPlane();
+    /// The custom paint material goes with the plane.
+    ~PlayerPlane();
+    PlayerPlane(const PlayerPlane&) = delete;
+    PlayerPlane& operator=(const PlayerPlane&) = delete;
+    /// Releases the custom paint material at once.
+    void Dispose();
 
     /// Id of the aircraft template under "PLAYER_PLANES/".
     std::string templateID;

@@ -37,6 +37,11 @@ PAINT = {
     "jap": ((0.52, 0.56, 0.46), (0.78, 0.78, 0.72), (0.80, 0.20, 0.15)),
 }
 NATION_OF = {"A": "us", "E": "en", "R": "rus", "G": "ger", "J": "jap"}
+# eNation numbers, for the paint component that picks the nation's scheme.
+NATION_NUMBER = {"us": 0, "en": 1, "rus": 2, "ger": 3, "jap": 4}
+# Rounded colours of the paint (upper, under, trim and their shades): the models name those materials
+# "paint_", which the paint component replaces; glass, metal and dark parts keep their own colour.
+PAINTED = set()
 
 # Turning is rated 1 to 5 in the tables; a template's turnSpeed is degrees per second at full bank
 # (the hangar shows it in °/s, and an upgrade adds 2), so each point is worth this many.
@@ -288,7 +293,7 @@ class GlbWriter:
         key = tuple(round(v, 4) for v in colour) + (() if len(colour) == 4 else (1.0,))
         if key not in self.mat_index:
             self.mat_index[key] = len(self.materials)
-            m = {"name": "paint_%d" % len(self.materials),
+            m = {"name": ("paint_%d" if key[:3] in PAINTED else "part_%d") % len(self.materials),
                  "pbrMetallicRoughness": {"baseColorFactor": list(key), "metallicFactor": 0.0,
                                           "roughnessFactor": 0.8}}
             if key[3] < 1:
@@ -430,11 +435,16 @@ def disc(name, pos, radius, colour):
     return n
 
 
+def paint_keys(up, under, trim):
+    PAINTED.update(tuple(round(v, 4) for v in c) for c in (up, under, trim, shade(up, 0.9)))
+
+
 def build_plane(r):
     """The model of a fixed-wing aircraft; returns (root node, facts for the template)."""
     rnd = random.Random(r["id"])
     up, under, trim = PAINT[r["nation"]]
     up = shade(up, rnd.uniform(0.92, 1.08))
+    paint_keys(up, under, trim)
     dark, glass, metal = (0.12, 0.12, 0.13), (0.35, 0.55, 0.65), (0.45, 0.46, 0.48)
     L, S = float(r["length"]), float(r["span"])
     heavy = r["role"] in ("bomber", "heavy")
@@ -596,6 +606,7 @@ def build_heli(r):
     rnd = random.Random(r["id"])
     up, under, trim = PAINT[r["nation"]]
     up = shade(up, rnd.uniform(0.92, 1.08))
+    paint_keys(up, under, trim)
     dark, glass, metal = (0.12, 0.12, 0.13), (0.35, 0.55, 0.65), (0.45, 0.46, 0.48)
     L = r["length"]
     w = 0.16 * L + 0.6
@@ -775,7 +786,11 @@ def add_common(r, comps, children, facts, bomber):
     comps.append({"type": "BoxCollider", "size": [round(sx * 0.9, 2), round(max(sy, 1.5), 2), round(sz * 0.9, 2)]})
     comps.append({"type": "AudioSource", "clip": SOUND_ENGINE, "loop": True, "spatialBlend": 1, "volume": 0.45,
                   "maxDistance": 800})
-    comps.append({"type": "ChangeMaterial", "id": 0})
+    # id -1: the nation's scheme for the mission's biome.
+    comps.append({"type": "ChangeMaterial", "nation": NATION_NUMBER[r["nation"]], "id": -1})
+    if r.get("player"):
+        heavy = r.get("role") in ("bomber", "heavy")
+        comps.append({"type": "PlaneStand", "y": 2.6 if heavy else 1.84, "angle": -8.0 if heavy else -15.68})
     pilot = {"type": pilot_type(r)}
     if r.get("groundAttacker") and pilot["type"] == "AIPilotAirplane":
         # The enemy's bombers and attack planes go for the ground and leave the air fight to fighters.

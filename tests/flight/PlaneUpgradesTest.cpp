@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FlightTestSupport.h"
+#include "career/AirplaneMaterialManager.h"
 #include "career/ChangeMaterial.h"
 #include "career/PlaneColorSetup.h"
 #include "career/Player.h"
@@ -14,6 +15,9 @@
 #include "combat/guns/Cannon.h"
 #include "combat/guns/Cannon20mm.h"
 #include "combat/projectiles/MissileManager.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 using namespace eng;
 
@@ -170,6 +174,8 @@ TEST_F(PlaneUpgradesTest, WeaponQueriesWithoutEquipment) {
 }
 
 TEST_F(PlaneUpgradesTest, PaintingByColourIdOrByTheOwnedScheme) {
+    Resources::SetRoot(ZEL_RESOURCE_DIR);  // the schemes
+    AirplaneMaterialManager::CreateInstance();
     GameObject* go = Build({{"components", {{{"type", "Airplane"}}, {{"type", "Hull"}}, {{"type", "ChangeMaterial"}, {"id", 7}}}}});
     auto* a = go->GetComponent<Airplane>();
     auto* cm = go->GetComponent<ChangeMaterial>();
@@ -180,7 +186,8 @@ TEST_F(PlaneUpgradesTest, PaintingByColourIdOrByTheOwnedScheme) {
     owned->colorID = -1;
     a->ApplyPainting(256);
     EXPECT_EQ(cm->id, 7) << "-1 keeps the model's own scheme";
-    EXPECT_EQ(cm->decalResolution, 256);
+    ASSERT_TRUE(cm->material);
+    EXPECT_EQ(cm->material->GetTexture("_ColorTex")->width(), 256) << "painted at the asked size";
     owned->colorID = 12;
     a->ApplyPainting(0);
     EXPECT_EQ(cm->id, 12);
