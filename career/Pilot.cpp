@@ -6,7 +6,10 @@
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
 #include "core/localization/Trl.h"
+#include "engine/io/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 using eng::Random;
 
@@ -181,6 +184,26 @@ std::array<std::string, 8> Pilot::GetPortraitTextures() {
         t[7] = clothes + Num(8);
     }
     return t;
+}
+
+std::shared_ptr<eng::Material> Pilot::GetMaterial() {
+    static constexpr const char* kLayers[8] = {"_MainTex",  "_MainTex1", "_MainTex2", "_MainTex3",
+                                               "_MainTex4", "_MainTex5", "_MainTex6", "_MainTex7"};
+    static const std::shared_ptr<eng::Texture2D> clear = [] {
+        auto t = eng::Object::New<eng::Texture2D>(1, 1, eng::TextureFormat::RGBA32, false);
+        t->SetPixel(0, 0, eng::Color(0, 0, 0, 0));
+        return t;
+    }();
+    const auto names = GetPortraitTextures();
+    if (!material) {
+        auto base = eng::Resources::Load<eng::Material>("PILOTS/Generator/K5/Pilot");
+        material = base ? eng::Material::Copy(*base) : eng::Material::Create("PilotPortrait");
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto t = eng::Resources::TryLoad<eng::Texture2D>("PILOTS/Generator/K5/" + names[i]);
+        material->SetTexture(kLayers[i], t ? t : clear);
+    }
+    return material;
 }
 
 std::string Pilot::GetSaveString() const {

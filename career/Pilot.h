@@ -4,11 +4,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "career/ePilotSkill.h"
+
+namespace eng {
+class Material;
+}
 
 enum class ePilotState { ready = 0, inPlane = 1, wounded = 2, num = 3 };
 enum class ePilotRace { white = 0, black = 1, japan = 2 };
@@ -41,6 +46,8 @@ public:
     int32_t pilotBeforeHurtIdx = -1;
     /// A recruit candidate of the pilots screen, not in the roster yet.
     bool forRecruit = false;
+    /// The portrait material, made on first use. Not saved.
+    std::shared_ptr<eng::Material> material;
 
     /// A new seed, ready, and the start level (1, or 1-3 drawn) in the seat's skill; a gunner seat's
     /// level goes to fighterPilot.
@@ -74,6 +81,9 @@ public:
     /// The eight texture names of the portrait layers "_MainTex" … "_MainTex7"; the face parts follow
     /// the seed, the background and the wounded layers the pilot's state. The global sequence is kept.
     std::array<std::string, 8> GetPortraitTextures();
+    /// The portrait: the eight layers on the pilot's own copy of "PILOTS/Generator/K5/Pilot"; a part
+    /// that is missing is left clear.
+    std::shared_ptr<eng::Material> GetMaterial();
 
     /// "seed|state|s0|s1|s2|s3|planeBeforeHurt|seatBeforeHurt|".
     std::string GetSaveString() const;

@@ -112,6 +112,25 @@ TEST_F(PaintMaterialTest, EveryAircraftTemplateCarriesItsNationsPaint) {
     EXPECT_GT(checked, 60);
 }
 
+TEST_F(PaintMaterialTest, AircraftOfEveryNationArePaintedInEveryBiomeWithoutAnError) {
+    const char* kNations[] = {"us", "en", "rus", "ger", "jap"};
+    LogCapture log;
+    for (int biome = 0; biome < ChangeMaterial::kBiomes; ++biome) {
+        MissionGenerator::areaBiome = static_cast<eBiome>(biome);
+        for (int n = 0; n < ChangeMaterial::kNationRows; ++n) {
+            GameObject* go = Template::Instantiate(std::string("PLANES/") + kNations[n] + "_bomber_1");
+            ASSERT_TRUE(go) << kNations[n];
+            RunFrames(1);
+            std::set<Material*> paint, other;
+            Slots(go, paint, other);
+            const int32_t scheme = ChangeMaterial::col[static_cast<size_t>(n * ChangeMaterial::kBiomes + biome)];
+            EXPECT_EQ(paint, std::set<Material*>{AirplaneMaterialManager::CachedMaterial(scheme).get()}) << kNations[n] << " " << biome;
+            Object::Destroy(go);
+        }
+    }
+    for (const LogLine& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+}
+
 TEST_F(PaintMaterialTest, ModelsOfOneSchemeShareOneMaterialAndKeepTheirGlass) {
     MissionGenerator::areaBiome = eBiome::desert;
     const int64_t before = AirplaneMaterialManager::materialsMade;
