@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsUi.h"
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -10,6 +11,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "ui/input/MUI_Input.h"
+
+using adsui::Show;
 
 namespace {
 
@@ -397,9 +400,9 @@ void AdsManager::ShowRewardWindow(const std::string& text, bool yesNo) {
     eng::Transform* ct = cam->transform();
     wnd->transform()->SetPosition(ct->position() + ct->forward());
     wnd->SetActive(true);
-    if (eng::GameObject* b = rewardWindowButtonYes.get()) b->SetActive(yesNo);
-    if (eng::GameObject* b = rewardWindowButtonNo.get()) b->SetActive(yesNo);
-    if (eng::GameObject* b = rewardWindowButtonClose.get()) b->SetActive(!yesNo);
+    Show(rewardWindowButtonYes, yesNo);
+    Show(rewardWindowButtonNo, yesNo);
+    Show(rewardWindowButtonClose, !yesNo);
     if (eng::TextMesh* t = rewardWindowText.get()) t->gameObject()->SendMessage("TextChanged");
 }
 
@@ -446,7 +449,7 @@ void CallOnce(F& f, bool callerSet, const eng::Handle<eng::Component>& caller, A
 }  // namespace
 
 void AdsManager::OnRewardWindowYes() {
-    if (eng::GameObject* w = rewardWindow.get()) w->SetActive(false);
+    Show(rewardWindow, false);
     if (questionResultCallback) {
         CallOnce(questionResultCallback, questionCallerSet_, questionCaller_, true);
         return;
@@ -455,7 +458,7 @@ void AdsManager::OnRewardWindowYes() {
 }
 
 void AdsManager::OnRewardWindowNo() {
-    if (eng::GameObject* w = rewardWindow.get()) w->SetActive(false);
+    Show(rewardWindow, false);
     if (finishedRewardCallback) {
         CallOnce(finishedRewardCallback, rewardCallerSet_, rewardCaller_, false, showReward, showRewardParam1,
                  showRewardParam2);
@@ -465,7 +468,7 @@ void AdsManager::OnRewardWindowNo() {
 }
 
 void AdsManager::OnRewardWindowClose() {
-    if (eng::GameObject* w = rewardWindow.get()) w->SetActive(false);
+    Show(rewardWindow, false);
     if (questionResultCallback) CallOnce(questionResultCallback, questionCallerSet_, questionCaller_, false);
 }
 

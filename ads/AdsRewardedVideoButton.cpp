@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
@@ -15,6 +16,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "missions/MissionGenerator.h"
+
+using adsui::SetText;
+using adsui::Show;
 
 ZEL_REGISTER(AdsRewardedVideoButton) {
     r.Field("rewardType", &AdsRewardedVideoButton::rewardType);
@@ -32,25 +36,6 @@ ZEL_REGISTER(AdsRewardedVideoButton) {
     r.Message("OnClickConfirmShowVideoReward", &AdsRewardedVideoButton::OnClickConfirmShowVideoReward);
     r.Message("OnClickCloseConfirmVideoReward", &AdsRewardedVideoButton::OnClickCloseConfirmVideoReward);
 }
-
-namespace {
-
-void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text) {
-    eng::TextMesh* t = h.get();
-    if (!t) return;
-    t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
-}
-
-void Show(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (eng::GameObject* g = h.get()) g->SetActive(on);
-}
-
-void ShowText(const eng::Handle<eng::TextMesh>& h, bool on) {
-    if (eng::TextMesh* t = h.get()) t->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 void AdsRewardedVideoButton::Awake() {
     if (Platform::noAds()) eng::Object::Destroy(this);
@@ -112,20 +97,20 @@ void AdsRewardedVideoButton::Click() {
     const eng::GameObject* active = showIfActive.get();
     const bool available = active && active->activeInHierarchy();
     for (const auto& h : rewardIcons)
-        if (eng::Renderer* r = h.get()) r->gameObject()->SetActive(available);
-    for (const auto& h : rewardNames) ShowText(h, available);
+        Show(h, available);
+    for (const auto& h : rewardNames) Show(h, available);
     if (available) {
         SetText(confirmTitle, Trl::Get("tVideoRewardWndTitle"));
-        ShowText(confirmDescriptionActive, true);
+        Show(confirmDescriptionActive, true);
         SetText(confirmDescriptionActive, Trl::Get("tVideoRewardWndDescr"));
-        ShowText(confirmDescriptionInactive, false);
+        Show(confirmDescriptionInactive, false);
         Show(confirmButton, true);
         SetText(confirmButtonText, Trl::Get("tVideoRewardWndButton"));
     } else {
         SetText(confirmTitle, Trl::Get("tVideoRewardWndTitleNotAvailable"));
-        ShowText(confirmDescriptionInactive, true);
+        Show(confirmDescriptionInactive, true);
         SetText(confirmDescriptionInactive, Trl::Get("tVideoRewardNotAvailableInfo"));
-        ShowText(confirmDescriptionActive, false);
+        Show(confirmDescriptionActive, false);
         Show(confirmButton, false);
     }
 }
@@ -161,9 +146,9 @@ bool AdsRewardedVideoButton::GiveReward(int type, int amount) {
     Player::Save();
     Show(windowConfirm, true);
     SetText(confirmTitle, Trl::Get("tVideoRewardWndReceivedTitle"));
-    ShowText(confirmDescriptionActive, true);
+    Show(confirmDescriptionActive, true);
     SetText(confirmDescriptionActive, Trl::Get("tVideoRewardWndReceivedDescr"));
-    ShowText(confirmDescriptionInactive, false);
+    Show(confirmDescriptionInactive, false);
     Show(confirmButton, false);
     selectRewardAfterCloseWindow = true;
     return true;

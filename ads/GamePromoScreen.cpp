@@ -1,5 +1,6 @@
 #include "ads/GamePromoScreen.h"
 
+#include "ads/AdsUi.h"
 #include "ads/GamePromoVideoPlayer.h"
 #include "core/web/OpenUrl.h"
 #include "engine/render/Material.h"
@@ -8,6 +9,9 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
+
+using adsui::SetText;
+using adsui::Show;
 
 ZEL_REGISTER(GamePromoScreen) {
     r.Field("title", &GamePromoScreen::title);
@@ -24,18 +28,6 @@ ZEL_REGISTER(GamePromoScreen) {
     r.Message("OnInstall", &GamePromoScreen::OnInstall);
     r.Message("OnLink", &GamePromoScreen::OnLink);
 }
-
-namespace {
-void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text) {
-    eng::TextMesh* t = h.get();
-    if (!t) return;
-    t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
-}
-void SetShown(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (eng::GameObject* g = h.get()) g->SetActive(on);
-}
-}  // namespace
 
 bool GamePromoScreen::HasTrailer(const GamesPromoConfig::GameInfo& g) {
     return !g.videoUrl.empty() && GamePromoVideoPlayer::CanPlayTrailers();
@@ -55,9 +47,9 @@ void GamePromoScreen::Init(const GamesPromoConfig::GameInfo& game) {
     SetText(description, "");
     currentScreenshotIndex = -2;
     currentScreenshotLoaded = false;
-    if (eng::Renderer* r = screenshotTex.get()) r->gameObject()->SetActive(false);
+    Show(screenshotTex, false);
     if (auto* v = videoPlayer.get()) v->Hide();
-    SetShown(buttonPlayVideo, false);
+    Show(buttonPlayVideo, false);
     wasPlayingVideo = false;
 }
 
@@ -83,7 +75,7 @@ void GamePromoScreen::LateUpdate() {
         updateGame = false;
         SetText(title, g.title);
         SetText(description, g.descr);
-        SetShown(buttonInstall, !g.installLink.empty());
+        Show(buttonInstall, !g.installLink.empty());
         if (eng::GameObject* link = buttonLink.get()) {
             if (eng::GameObject* install = buttonInstall.get()) link->transform()->SetPosition(install->transform()->position());
             link->SetActive(!g.openLink.empty() && g.openLink != "null");
@@ -94,13 +86,13 @@ void GamePromoScreen::LateUpdate() {
         else OnClickPlayVideo();
     }
     const bool videoBusy = v && v->IsPlaying();
-    SetShown(buttonPrev, !videoBusy);
-    SetShown(buttonNext, !videoBusy);
+    Show(buttonPrev, !videoBusy);
+    Show(buttonNext, !videoBusy);
     if (!currentScreenshotLoaded) {
         auto pic = Picture(currentScreenshotIndex);
         if (pic && pic->done) {
             currentScreenshotLoaded = true;
-            SetShown(buttonPlayVideo, currentScreenshotIndex == -1);
+            Show(buttonPlayVideo, currentScreenshotIndex == -1);
             if (v) v->Hide();
             if (eng::Renderer* r = screenshotTex.get()) {
                 r->gameObject()->SetActive(true);
@@ -114,8 +106,8 @@ void GamePromoScreen::LateUpdate() {
 
 void GamePromoScreen::OnClickPlayVideo() {
     if (!gameInfo) return;
-    SetShown(buttonPlayVideo, false);
-    if (eng::Renderer* r = screenshotTex.get()) r->gameObject()->SetActive(false);
+    Show(buttonPlayVideo, false);
+    Show(screenshotTex, false);
     if (auto* v = videoPlayer.get()) v->Show(*gameInfo, !wasPlayingVideo);
     wasPlayingVideo = true;
     currentScreenshotIndex = -3;  // the trailer itself

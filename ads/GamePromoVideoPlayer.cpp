@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/AdsUi.h"
 #include "core/web/WWWwrapper.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
@@ -38,9 +39,6 @@ ZEL_REGISTER(GamePromoVideoPlayer) {
 namespace {
 [[maybe_unused]] const bool kPromoVideoTestReset = eng::TestReset::Register(87, [] { GamePromoVideoPlayer::muted = false; });
 
-void SetShown(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (eng::GameObject* g = h.get()) g->SetActive(on);
-}
 bool IsWebAddress(const std::string& a) {
     return eng::Ascii::StartsWithIgnoreCase(a, "http://") || eng::Ascii::StartsWithIgnoreCase(a, "https://");
 }
@@ -76,7 +74,7 @@ void GamePromoVideoPlayer::OnDestroy() {
 
 void GamePromoVideoPlayer::Show(const GamesPromoConfig::GameInfo& g, bool restart) {
     game = g;
-    if (eng::GameObject* r = root.get()) r->SetActive(true);
+    adsui::Show(root, true);
     if (restart) StartPlayer();
 }
 
@@ -103,8 +101,8 @@ void GamePromoVideoPlayer::StartPlayer() {
             if (auto* p = self.get()) p->OnVideoReadyToStart();
         };
     }
-    if (eng::Renderer* v = videoObject.get()) v->gameObject()->SetActive(false);
-    SetShown(startingScreen, true);
+    adsui::Show(videoObject, false);
+    adsui::Show(startingScreen, true);
     waitForReadyToStart = true;
     readyToStart = false;
     playing = videoWasPlaying = videoFinished = false;
@@ -143,11 +141,11 @@ void GamePromoVideoPlayer::Mute(bool on) {
 }
 
 void GamePromoVideoPlayer::UpdateButtons() {
-    SetShown(buttonPlaying, playing);
-    SetShown(buttonReplay, !playing && videoFinished);
-    SetShown(buttonPaused, !playing && !videoFinished);
-    SetShown(buttonMuteOff, !muted);
-    SetShown(buttonMuteOn, muted);
+    adsui::Show(buttonPlaying, playing);
+    adsui::Show(buttonReplay, !playing && videoFinished);
+    adsui::Show(buttonPaused, !playing && !videoFinished);
+    adsui::Show(buttonMuteOff, !muted);
+    adsui::Show(buttonMuteOn, muted);
 }
 
 void GamePromoVideoPlayer::Play() {
@@ -225,7 +223,7 @@ void GamePromoVideoPlayer::Update() {
             if (eng::Material* m = v->material()) m->SetTexture("_MainTex", player->texture());
             v->gameObject()->SetActive(true);
         }
-        SetShown(startingScreen, false);
+        adsui::Show(startingScreen, false);
         Play();
         playing = true;
         videoWasPlaying = videoFinished = false;

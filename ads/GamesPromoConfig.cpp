@@ -159,7 +159,8 @@ void GamesPromoConfig::StartLoading() {
     configPath = GameConfig_GetConfigValue ? GameConfig_GetConfigValue("GamesPromoNewFile") : "";
     configVer = GameConfig_GetConfigValue ? GameConfig_GetConfigValue("GamesPromoNewVer") : "";
     if (configPath.empty()) {
-        LogError("no configPath");
+        // A build without a catalogue address is not at fault.
+        eng::Log::Info("GamesPromo: no configPath");
         return;
     }
     if (initialized || configRequest) return;

@@ -1,5 +1,6 @@
 #include "ads/GamesPromoIcon.h"
 
+#include "ads/AdsUi.h"
 #include "ads/GamesPromoRootScreen.h"
 #include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Reflect.h"
 #include "engine/text/DateTime.h"
+
+using adsui::Show;
 
 ZEL_REGISTER(GamesPromoIcon) {
     r.Field("root", &GamesPromoIcon::root);
@@ -32,7 +35,7 @@ eng::DateTime StoredDate(const char* key) {
 
 void GamesPromoIcon::Start() {
     waitingForInitializeGames = true;
-    if (eng::GameObject* r = root.get()) r->SetActive(false);
+    Show(root, false);
     GamesPromoConfig::GetGames();
     if (runsCount < 0) {
         eng::KeyValueStore& store = eng::PlainStore::Instance();
@@ -98,11 +101,11 @@ void GamesPromoIcon::Update() {
         }
         if (!icons[static_cast<size_t>(first)]->done) return;
         waitingForFirstTexture = false;
-        if (eng::GameObject* r = root.get()) r->SetActive(true);
+        Show(root, true);
         for (const auto& o : objectsDefault)
-            if (eng::GameObject* g = o.get()) g->SetActive(newGameIndex < 0);
+            Show(o, newGameIndex < 0);
         for (const auto& o : objectsNewGame)
-            if (eng::GameObject* g = o.get()) g->SetActive(newGameIndex >= 0);
+            Show(o, newGameIndex >= 0);
         ShowIcon(first);
     }
     if (eng::Time::unscaledTime() - currentIconShowTime > GamesPromoConfig::ShowIconTime &&
@@ -168,7 +171,7 @@ void GamesPromoIcon::OnClickIcon() {
 void GamesPromoIcon::ShowFullWindow() {
     if (!AllIconsDone()) return;
     for (const auto& o : fullHideOtherWindows)
-        if (eng::GameObject* g = o.get()) g->SetActive(false);
+        Show(o, false);
     eng::GameObject* w = fullWindow.get();
     if (!w) return;
     w->SetActive(true);

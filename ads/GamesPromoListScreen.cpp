@@ -1,5 +1,6 @@
 #include "ads/GamesPromoListScreen.h"
 
+#include "ads/AdsUi.h"
 #include "ads/GamePromoScreen.h"
 #include "ads/GamesPromoConfig.h"
 #include "ads/GamesPromoRootScreen.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
+
+using adsui::SetText;
+using adsui::Show;
 
 ZEL_REGISTER(GamesPromoItem) {
     r.Field("bkgNormal", &GamesPromoItem::bkgNormal);
@@ -37,13 +41,6 @@ ZEL_REGISTER(GamesPromoListScreen) {
 
 namespace {
 
-void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text) {
-    eng::TextMesh* t = h.get();
-    if (!t) return;
-    t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
-}
-
 void ShowWithParam(const eng::Handle<eng::GameObject>& h, bool on, int index) {
     eng::GameObject* g = h.get();
     if (!g) return;
@@ -66,7 +63,7 @@ bool GamesPromoListScreen::Valid(int index) {
 }
 
 void GamesPromoListScreen::Start() {
-    if (eng::GameObject* s = scroller.get()) s->SetActive(true);
+    Show(scroller, true);
     eng::GameObject* tpl = itemTemplate.get();
     eng::GameObject* next = itemTemplateNextPos.get();
     if (!tpl || !GamesPromoConfig::games) return;

@@ -1,10 +1,13 @@
 #include "ads/GamesPromoRootScreen.h"
 
+#include "ads/AdsUi.h"
 #include "ads/GamePromoScreen.h"
 #include "ads/GamesPromoConfig.h"
 #include "ads/GamesPromoListScreen.h"
 #include "engine/base/TestReset.h"
 #include "engine/scene/Reflect.h"
+
+using adsui::Show;
 
 ZEL_REGISTER(GamesPromoRootScreen) {
     r.Field("buttonNewGame", &GamesPromoRootScreen::buttonNewGame);
@@ -63,7 +66,7 @@ void GamesPromoRootScreen::SetTabs(bool newGameSelected) {
     const bool ourSelected = !ngSel || !ngSel->activeSelf();
     eng::GameObject* ogSel = buttonOurGamesSelected.get();
     if (ogSel) ogSel->SetActive(ourSelected);
-    if (eng::GameObject* og = buttonOurGames.get()) og->SetActive(!ogSel || !ogSel->activeSelf());
+    Show(buttonOurGames, !ogSel || !ogSel->activeSelf());
 }
 
 void GamesPromoRootScreen::ShowGameScreen(int index) {
@@ -88,5 +91,5 @@ void GamesPromoRootScreen::ShowListScreen() {
 void GamesPromoRootScreen::OnClickClose() {
     gameObject()->SetActive(false);
     for (const auto& o : showOtherWindows)
-        if (eng::GameObject* g = o.get()) g->SetActive(true);
+        Show(o, true);
 }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
@@ -14,6 +15,9 @@
 #include "engine/scene/Reflect.h"
 #include "ui/Fade.h"
 #include "ui/dialogs/MessageBox.h"
+
+using adsui::SetText;
+using adsui::Show;
 
 ZEL_REGISTER(OfferWallButton) {
     r.Field("showIfActive", &OfferWallButton::showIfActive);
@@ -26,18 +30,6 @@ ZEL_REGISTER(OfferWallButton) {
     r.Message("OnClickConfirmShowOfferWall", &OfferWallButton::OnClickConfirmShowOfferWall);
     r.Message("OnClickCloseConfirmOfferWall", &OfferWallButton::OnClickCloseConfirmOfferWall);
 }
-
-namespace {
-void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text) {
-    eng::TextMesh* t = h.get();
-    if (!t) return;
-    t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
-}
-void Show(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (eng::GameObject* g = h.get()) g->SetActive(on);
-}
-}  // namespace
 
 void OfferWallButton::Awake() {
     if (Platform::noAds() || Platform::iOS()) eng::Object::Destroy(this);

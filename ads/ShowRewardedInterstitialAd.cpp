@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "engine/base/TestReset.h"
@@ -12,6 +13,9 @@
 #include "engine/math/Random.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
+
+using adsui::SetText;
+using adsui::Show;
 
 ZEL_REGISTER(ShowRewardedInterstitialAd) {
     r.Field("wnd", &ShowRewardedInterstitialAd::wnd);
@@ -26,15 +30,6 @@ ZEL_REGISTER(ShowRewardedInterstitialAd) {
 namespace {
 [[maybe_unused]] const bool kRITestReset = eng::TestReset::Register(86, [] { ShowRewardedInterstitialAd::show = false; });
 
-void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text) {
-    eng::TextMesh* t = h.get();
-    if (!t) return;
-    t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
-}
-void Show(const eng::Handle<eng::GameObject>& h, bool on) {
-    if (eng::GameObject* g = h.get()) g->SetActive(on);
-}
 }  // namespace
 
 void ShowRewardedInterstitialAd::Start() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/GamesPromoConfig.h"
+#include "ads/GamesPromoIcon.h"
 #include "career/Player.h"
 #include "core/config/GameConfig.h"
 #include "core/config/MUI_data.h"
@@ -155,6 +157,10 @@ void MainMenu::Awake() {
     MissionGenerator::ClearMissionData();
     Player::SetIsInMainMenu();
     if (!instance) instance = eng::Handle<MainMenu>(this);
+    // No newsletter service on this build.
+    GamesPromoConfig::Init(&Trl::GetCurrentLanguageCode, nullptr,
+                           [](const std::string& key) { return GameConfig::GetConfigValue(key); },
+                           [](const std::string& prefix) { return GameConfig::GetConfigKeysAndValuesStartingWith(prefix); });
     lastCloudLogged = CloudSave_UserSession::IsLoggedIn();
     ShowCloudIndicators();
     if (buttonCommunityPromo && buttonCommunityNormal) {
@@ -171,6 +177,9 @@ void MainMenu::Awake() {
         newGamePromoLink = link;
         const bool offer = !link.empty() && link != Plain().GetString("NewGamePromoClick");
         Show(newGamePromoItem, offer);
+        if (GameObject* main = mainScreen.get())
+            if (auto* icon = main->GetComponentInChildren<GamesPromoIcon>(true)) promoIcon = icon->gameObject();
+        if (offer) Show(promoIcon, false);
         if (offer && !versionTexts.empty() && versionTexts[0])
             if (eng::Transform* p = versionTexts[0]->transform()->parent()) p->gameObject()->SetActive(false);
     }
@@ -512,6 +521,7 @@ void MainMenu::OnNewGamePromoNo() {
     Plain().Flush();
     if (!newGamePromoItem) return;
     Show(newGamePromoItem, false);
+    Show(promoIcon, true);
     if (!versionTexts.empty() && versionTexts[0])
         if (eng::Transform* p = versionTexts[0]->transform()->parent()) p->gameObject()->SetActive(true);
 }

@@ -62,6 +62,8 @@ public:
     std::function<void(bool)> messageBoxCallback;
     bool lastCloudLogged = false;
     std::string newGamePromoLink;
+    /// The rotating promotion icon, hidden while the new-game item is offered.
+    eng::Handle<eng::GameObject> promoIcon;
     /// The multiplayer button still waits to be placed.
     bool checkMultiplayer = false;
 

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_scene import MUI_LAYER, button, call, collider, label, quad, show_hide, text, write  # noqa: E402
+import make_promo_scene  # noqa: E402
 
 ROOT = "Menu"
 MATERIALS = {
@@ -105,13 +106,18 @@ def main_screen():
 
 
 def promotions():
-    """The promotion items of the main screen; hidden until a promotion is offered."""
+    """The promotion items of the main screen: the new-game item, hidden until a promotion is offered,
+    and the rotating icon of the maker's games, whose window (`promo_window`) hides the main screen."""
     item = {"name": "NewGamePromo", "active": False, "position": [5.6, -2.6, 1], "children": [
         panel("Panel", (0, 0, 0.5), (4.4, 2.2, 1)),
         label("Text", "tNewGamePromo", (0, 0.5, 0), size=0.04),
         menu_button("Yes", "tYes", (-1.05, -0.5, 0), [call(ROOT, "OnNewGamePromoYes")], width=1.9),
         menu_button("No", "tNo", (1.05, -0.5, 0), [call(ROOT, "OnNewGamePromoNo")], width=1.9)]}
-    return [item]
+    return [item, make_promo_scene.icon(at=MAIN + "/", hide=[MAIN], position=(7.4, 3.0, 1))]
+
+
+def promo_window():
+    return make_promo_scene.window()
 
 
 def mode_screen():
@@ -145,6 +151,8 @@ def nation_screen():
         b["children"] += [text("Info", "", position=(0, -0.3, -0.05), size=0.03, color="#E8E8E8FF"),
                           dict(quad("Chosen", "Window", position=(0, 0, 0.02), scale=(3.2, 1.7, 1)), active=False)]
         b["children"][-1]["components"][1]["materials"] = [mmat("Chosen")]
+        # The chosen mark stands out around the button; the gamepad frame fits the button itself.
+        b["components"][2]["excludeSubobjectsFromBounds"] = [path + "/Nations/Nation%d/Chosen" % n]
         buttons.append(b)
         rows.append({"name": "Row%d" % n, "position": [-6.6 + 3.3 * n, 1.0, 1],
                      "components": [{"type": "MeshFilter", "mesh": "MUI/Quad"},
@@ -372,7 +380,8 @@ def menu_scene():
                  "buttonCommunityNormal": "MainScreen/CommunityButton",
                  "newGamePromoItem": "MainScreen/NewGamePromo"}],
             "children": [main_screen(), mode_screen(), nation_screen(), language_screen(), credits_screen(),
-                         settings_window(close_show=[MAIN]), new_language_screen(), message_window()]}
+                         settings_window(close_show=[MAIN]), new_language_screen(), message_window(),
+                         promo_window()]}
     return {"objects": [{"template": "MUI/UICamera"}, root, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 

@@ -8,13 +8,13 @@ results are committed.
 
     python3 tools/make_promo_scene.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RES = os.path.join(ROOT, "resources")
-MUI_LAYER = 12
-QUAD = "MUI/Quad"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_ui_scene as ui  # noqa: E402
+from make_ui_scene import MUI_LAYER, write  # noqa: E402
+
 PICTURE = "UI/PromoPicture"
 
 MATERIALS = {
@@ -28,27 +28,19 @@ MATERIALS = {
 }
 
 
-def write(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def quad(name, material, position=(0, 0, 0), scale=(1, 1, 1), extra=(), active=True):
-    o = {"name": name, "position": list(position), "scale": list(scale),
-         "components": [{"type": "MeshFilter", "mesh": QUAD},
-                        {"type": "MeshRenderer", "materials": [material]}] + list(extra)}
+    """The kit's quad with a promotion material (a full material path)."""
+    o = ui.quad(name, "Window", position=position, scale=scale, extra=extra)
+    o["components"][1]["materials"] = [material]
     if not active:
         o["active"] = False
     return o
 
 
 def text(name, value, position=(0, 0, -0.05), size=0.04, anchor=4, alignment=1, color="#FFFFFFFF", extra=()):
-    return {"name": name, "position": list(position),
-            "components": [{"type": "TextMesh", "text": value, "characterSize": size, "fontSize": 48,
-                            "anchor": anchor, "alignment": alignment, "color": color}] + list(extra)}
+    t = ui.text(name, value, position=position, size=size, anchor=anchor, alignment=alignment, color=color)
+    t["components"] += list(extra)
+    return t
 
 
 def button(name, label, position, call, width=1.6, height=0.5, int_param=False, active=True):
@@ -77,26 +69,28 @@ def translated(name, key, **kw):
     return t
 
 
-def icon():
-    """The small icon at the top right of the main screen: hidden until its first image is in."""
-    return {"name": "PromoIcon", "position": [7.2, 3.6, 1],
-            "components": [{"type": "GamesPromoIcon", "root": "PromoIcon/Root",
-                            "iconGame": "PromoIcon/Root/Icon#MeshRenderer", "fullWindow": "PromoWindow",
-                            "objectsDefault": ["PromoIcon/Root/Frame"],
-                            "objectsNewGame": ["PromoIcon/Root/NewBadge"],
-                            "fullHideOtherWindows": ["PromoIcon/Root"]}],
+def icon(at="", window="PromoWindow", hide=None, position=(7.2, 3.6, 1)):
+    """The small icon at the top right of the main screen: hidden until its first image is in. `at` is
+    its parent's path from the tree's root; `hide` what the open window hides (the icon by default)."""
+    i = at + "PromoIcon"
+    return {"name": "PromoIcon", "position": list(position),
+            "components": [{"type": "GamesPromoIcon", "root": i + "/Root",
+                            "iconGame": i + "/Root/GameIcon#MeshRenderer", "fullWindow": window,
+                            "objectsDefault": [i + "/Root/Frame"],
+                            "objectsNewGame": [i + "/Root/NewBadge"],
+                            "fullHideOtherWindows": hide if hide is not None else [i + "/Root"]}],
             "children": [{"name": "Root", "children": [
                 quad("Frame", "UI/PromoWindow", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
                 quad("NewBadge", "UI/PromoTabSelected", position=(0, 0, 0.02), scale=(1.5, 1.5, 1)),
-                dict(quad("Icon", PICTURE, scale=(1.2, 1.2, 1),
+                dict(quad("GameIcon", PICTURE, scale=(1.2, 1.2, 1),
                           extra=[{"type": "BoxCollider", "size": [1, 1, 0.1]},
-                                 {"type": "MUI_click_CallFunction", "objectToCall": "PromoIcon",
+                                 {"type": "MUI_click_CallFunction", "objectToCall": i,
                                   "functionToCall": "OnClickIcon"}]), layer=MUI_LAYER)]}]}
 
 
-def list_page():
-    w = "PromoWindow/ListPage"
-    item = "PromoWindow/ListPage/Scroller/Item"
+def list_page(at):
+    w = at + "PromoWindow/ListPage"
+    item = w + "/Scroller/Item"
 
     def item_button(name, label, x, function):
         return button(name, label, (x, -0.3, -0.05), (w, function), width=1.3, height=0.4, int_param=True)
@@ -132,8 +126,8 @@ def list_page():
                 {"name": "ItemNext", "position": [0, 1.0, 0]}]}]}
 
 
-def game_page():
-    g = "PromoWindow/GamePage"
+def game_page(at):
+    g = at + "PromoWindow/GamePage"
     v = g + "/VideoPlayer"
     return {"name": "GamePage", "active": False, "position": [0, -0.4, 0],
             "components": [{"type": "GamePromoScreen", "title": g + "/Title#TextMesh",
@@ -168,9 +162,9 @@ def game_page():
             ]}
 
 
-def window():
-    """The promotion window, closed until the icon or the popup opens it."""
-    w = "PromoWindow"
+def window(at=""):
+    """The promotion window, closed until the icon or the popup opens it; `at` as for the icon."""
+    w = at + "PromoWindow"
     return {"name": "PromoWindow", "active": False, "position": [0, 0, 0.5],
             "components": [{"type": "GamesPromoRootScreen", "buttonNewGame": w + "/TabNew",
                             "buttonNewGameSelected": w + "/TabNewSelected", "buttonOurGames": w + "/TabOurs",
@@ -188,14 +182,100 @@ def window():
                      children=[quad("Bkg", "UI/PromoTabSelected", position=(0, 0, 0.01), scale=(2.6, 0.5, 1)),
                                label_text("Label", "tGamesPromoOurGames", color="#16202BFF")]),
                 button("Close", "X", (6.1, 4.2, -0.05), (w, "OnClickClose"), width=0.6),
-                list_page(),
-                game_page(),
+                list_page(at),
+                game_page(at),
             ]}
 
 
+# ---- the base's rewarded offers ----
+
+# Shown on every build but the Linux desktop one, which is the paid edition without ads.
+NOT_ON_DESKTOP = {"type": "PlatformCondition", "showIfLinuxSteam": False, "destroyIfNotShow": True}
+
+
+def confirm_window(w, confirm_call, close_call, descriptions):
+    """An offer's confirmation window at path `w`: title, descriptions, confirm and close buttons."""
+    children = [quad("Panel", "UI/PromoWindow", position=(0, 0, 0.1), scale=(7.0, 4.2, 1)),
+                text("Title", "", position=(0, 1.5, -0.05), size=0.05)]
+    for name, y in descriptions:
+        children.append(text(name, "", position=(0, y, -0.05), size=0.035,
+                             extra=[{"type": "GamesPromo_setupLineBreak", "wantedWidth": 6.2}]))
+    children += [button("Confirm", "", (-1.5, -1.5, -0.05), confirm_call, width=2.6),
+                 button("Close", "tCancel", (1.5, -1.5, -0.05), close_call, width=2.6)]
+    children[-1]["components"].append(ui.show_hide(hide=[w]))
+    return {"name": "Confirm", "active": False, "position": [0, 0, -1], "children": children}
+
+
+def offer_button(name, at, position, label, click, extra_components, window):
+    """An offer button with its available and not-available looks and its confirmation window, which
+    opens in the middle of the screen."""
+    o = at + name
+    window["position"] = [-position[0], -position[1], -1]
+
+    def look(look_name, material):
+        b = button(look_name, label, (0, 0, 0), (o, click), width=2.6)
+        b["children"][0]["components"][1]["materials"] = [material]
+        return b
+    return {"name": name, "position": list(position), "components": [dict(NOT_ON_DESKTOP)] + extra_components,
+            "children": [look("Active", "UI/PromoButton"), look("Inactive", "UI/PromoItem"), window]}
+
+
+def video_offer(at, position, rewardType=1):
+    """The rewarded-video offer: gold for a video (rewardType 1) or the mission's reward doubled (2)."""
+    o = at + "VideoOffer"
+    c = o + "/Confirm"
+    window = confirm_window(c, (o, "OnClickConfirmShowVideoReward"), (o, "OnClickCloseConfirmVideoReward"),
+                            [("DescrActive", 0.5), ("DescrInactive", 0.5)])
+    window["children"] += [quad("RewardIcon", "UI/AdsReward_Gold", position=(-0.6, -0.3, -0.05), scale=(0.6, 0.6, 1)),
+                           text("RewardName", "", position=(0.4, -0.3, -0.05), size=0.04)]
+    window["children"][-1]["components"][0]["color"] = "#E8B23AFF"
+    comp = {"type": "AdsRewardedVideoButton", "rewardType": rewardType,
+            "rewardIcons": [c + "/RewardIcon#MeshRenderer"], "rewardNames": [c + "/RewardName#TextMesh"],
+            "showIfActive": o + "/Active", "showIfInactive": o + "/Inactive", "windowConfirm": c,
+            "confirmTitle": c + "/Title#TextMesh", "confirmDescriptionActive": c + "/DescrActive#TextMesh",
+            "confirmDescriptionInactive": c + "/DescrInactive#TextMesh", "confirmButton": c + "/Confirm",
+            "confirmButtonText": c + "/Confirm/Label#TextMesh"}
+    return offer_button("VideoOffer", at, position, "tAdsOfferVideo", "OnClickVideoReward", [comp], window)
+
+
+def offerwall_offer(at, position):
+    o = at + "OfferWall"
+    c = o + "/Confirm"
+    window = confirm_window(c, (o, "OnClickConfirmShowOfferWall"), (o, "OnClickCloseConfirmOfferWall"),
+                            [("Descr", 0.4)])
+    window["children"][3]["children"][1] = label_text("Label", "tOK")
+    comp = {"type": "OfferWallButton", "showIfActive": o + "/Active", "showIfInactive": o + "/Inactive",
+            "windowConfirm": c, "confirmTitle": c + "/Title#TextMesh", "confirmDescription": c + "/Descr#TextMesh",
+            "confirmButton": c + "/Confirm"}
+    return offer_button("OfferWall", at, position, "tAdsOfferWall", "OnClickOfferWall", [comp], window)
+
+
+def rewarded_interstitial(at):
+    """The window that offers a rewarded interstitial on the way back to the base."""
+    o = at + "RewardedInterstitial"
+    w = o + "/Window"
+    return {"name": "RewardedInterstitial",
+            "components": [dict(NOT_ON_DESKTOP),
+                           {"type": "ShowRewardedInterstitialAd", "wnd": w, "textReward": w + "/Reward#TextMesh",
+                            "textCountdown": w + "/Countdown#TextMesh", "buttonSkip": w + "/Skip",
+                            "buttonClose": w + "/Close"}],
+            "children": [{"name": "Window", "active": False, "position": [0, 0, -1.5], "children": [
+                quad("Panel", "UI/PromoWindow", position=(0, 0, 0.1), scale=(7.0, 4.2, 1)),
+                quad("RewardIcon", "UI/AdsReward_Gold", position=(0, 1.1, -0.05), scale=(0.8, 0.8, 1)),
+                text("Reward", "", position=(0, 0.2, -0.05), size=0.045),
+                text("Countdown", "", position=(0, -0.5, -0.05), size=0.035, color="#C8D0D8FF"),
+                button("Skip", "tCancel", (0, -1.5, -0.05), (o, "OnRISkip"), width=2.6),
+                button("Close", "tOK", (0, -1.5, -0.05), (o, "OnRIClose"), width=2.6, active=False)]}]}
+
+
+def offer_objects(at, video_position, wall_position):
+    """The base's offers as children of the object at path `at` (from the tree's root, ending in "/",
+    centred on the screen): the video and offerwall buttons and the rewarded-interstitial window."""
+    return [video_offer(at, video_position), offerwall_offer(at, wall_position), rewarded_interstitial(at)]
+
+
 def promo_objects():
-    """The objects the main menu's scene places for the cross-promotion: one tree, since its
-    references are paths from its root."""
+    """The cross-promotion as a tree of its own, as the test scene places it."""
     return [{"name": "GamesPromo", "children": [icon(), window()]}]
 
 

@@ -111,6 +111,15 @@ def load_scene(name):
     return {"type": "MUI_click_LoadScene_Fade", "sceneName": name, "fadeTime": 1}
 
 
+def kit(node):
+    """Puts a template's node and all below it on the interface layer: a scene whose interface camera
+    draws only that layer (the mission, the editor) would otherwise lose the parts below the root."""
+    node["layer"] = MUI_LAYER
+    for c in node.get("children", []):
+        kit(c)
+    return node
+
+
 def templates():
     for name, (shader, colour) in MATERIALS.items():
         write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})
@@ -144,9 +153,9 @@ def templates():
             {"type": "Fade", "screen": "FadeScreen#MeshRenderer", "textM": "FadeHint#TextMesh",
              "textS": "FadeHintShadow#TextMesh", "color": "#000000FF"}],
         "children": [
-            quad("FadeScreen", "Fade", position=(0, 0, 1), scale=(40, 20, 1)),
-            text("FadeHintShadow", "", position=(0.03, -4.03, 0.995), size=0.04, color="#000000FF"),
-            text("FadeHint", "", position=(0, -4, 0.99), size=0.04, color="#E8E8E8FF"),
+            kit(quad("FadeScreen", "Fade", position=(0, 0, 1), scale=(40, 20, 1))),
+            kit(text("FadeHintShadow", "", position=(0.03, -4.03, 0.995), size=0.04, color="#000000FF")),
+            kit(text("FadeHint", "", position=(0, -4, 0.99), size=0.04, color="#E8E8E8FF")),
             {
             "name": "MUI_Sound",
             "components": [{"type": "MUI_Sound", "soundParam": [
@@ -154,16 +163,16 @@ def templates():
             "children": [{"name": "Voice", "components": [{"type": "AudioSource", "spatialBlend": 0}]}]}]})
 
     # A push button: panel, collider and press effect; the screen adds its label.
-    write("MUI/Button.json", {
-        "name": "Button", "layer": MUI_LAYER,
+    write("MUI/Button.json", kit({
+        "name": "Button",
         "components": [collider(2.4, 0.8), {"type": "MUI_click_Effect", "SoundNumDown": 0}],
-        "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1))]})
+        "children": [quad("Bkg", "Button", scale=(2.4, 0.8, 1))]}))
 
     # The message box for a screen that has none of its own (the start-up notices bring it in).
-    write("MUI/MessageBox.json", message_box())
+    write("MUI/MessageBox.json", kit(message_box()))
 
     # A list row background; the screen adds its label and controls.
-    write("MUI/ListRow.json", {"name": "Row", "children": [quad("Bkg", "Row", scale=(6.4, 0.9, 1))]})
+    write("MUI/ListRow.json", kit({"name": "Row", "children": [quad("Bkg", "Row", scale=(6.4, 0.9, 1))]}))
 
     # A check box panel; the screen adds the check box bound to its option.
     write("MUI/CheckboxPanel.json", dict(quad("Checkbox", "CheckOn", scale=(0.6, 0.6, 1),
@@ -172,13 +181,12 @@ def templates():
 
     # A slider bar with its knob; the screen adds the slider bound to its value ("square": "<path>/Knob").
     bar = quad("Slider", "Track", scale=(4, 0.25, 1), extra=[collider(1, 1)])
-    bar["layer"] = MUI_LAYER
     bar["children"] = [quad("Knob", "Knob", position=(0, 0, -0.01), scale=(0.1, 1.8, 1))]
-    write("MUI/Slider.json", bar)
+    write("MUI/Slider.json", kit(bar))
 
     # A two-position sliding switch with arrows that show where the next click slides it.
-    write("MUI/SlideSwitch.json", {
-        "name": "SlideSwitch", "layer": MUI_LAYER,
+    write("MUI/SlideSwitch.json", kit({
+        "name": "SlideSwitch",
         "components": [collider(1.8, 0.7),
                        {"type": "SlideSwitchPosition", "target": "Knob", "firstPosition": "PosA",
                         "secondPosition": "PosB", "speed": 12, "arrowHide": "ArrowRight", "arrowShow": "ArrowLeft"}],
@@ -187,7 +195,7 @@ def templates():
                      {"name": "PosB", "position": [0.5, 0, 0]},
                      quad("Knob", "Knob", position=(-0.5, 0, -0.01), scale=(0.7, 0.5, 1)),
                      text("ArrowRight", ">", position=(1.2, 0, -0.05), size=0.05),
-                     text("ArrowLeft", "<", position=(-1.2, 0, -0.05), size=0.05)]})
+                     text("ArrowLeft", "<", position=(-1.2, 0, -0.05), size=0.05)]}))
 
 
 OPTIONS = [  # (row label, eCheck)

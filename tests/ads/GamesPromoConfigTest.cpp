@@ -250,7 +250,8 @@ TEST_F(GamesPromoDownloadTest, WithoutHooksOrAddressNothingIsAsked) {
     GamesPromoConfig::ResetForTests();
     GamesPromoConfig::GetGames();
     RunFrames(2);
-    EXPECT_TRUE(cap.Contains("GamesPromo: Init not called"));
+    EXPECT_TRUE(cap.ContainsError("GamesPromo: Init not called"));
+    cap.Clear();
     eng::Object::Destroy(GamesPromoConfig::instance.get());
     RunFrames(1);
     GamesPromoConfig::ResetForTests();
@@ -258,6 +259,7 @@ TEST_F(GamesPromoDownloadTest, WithoutHooksOrAddressNothingIsAsked) {
     GamesPromoConfig::GetGames();
     RunFrames(2);
     EXPECT_TRUE(cap.Contains("GamesPromo: no configPath"));
+    EXPECT_EQ(cap.ErrorCount(), 0);  // the desktop build has no catalogue address
     EXPECT_EQ(requests, 0);
 }
 

@@ -99,6 +99,17 @@ protected:
         }
         EXPECT_LE(bad, shot.width() * shot.height() / 200) << name << ": " << bad << " pixels differ";
     }
+
+    /// The pixel at a world point of an interface camera's view (orthographic size 5, centred on 0, 0).
+    static eng::Color UiPixel(const eng::Texture2D& shot, float x, float y) {
+        const float ppu = shot.height() / 10.0f;
+        return shot.GetPixel(static_cast<int>(shot.width() / 2 + x * ppu), static_cast<int>(shot.height() / 2 + y * ppu));
+    }
+    static eng::Color Html(const char* s) {
+        eng::Color c;
+        EXPECT_TRUE(eng::Color::TryParseHtmlString(s, c)) << s;
+        return c;
+    }
 };
 
 inline ::testing::AssertionResult Near(eng::Color a, eng::Color b, float tol = 0.03f) {

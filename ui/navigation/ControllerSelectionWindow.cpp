@@ -312,6 +312,8 @@ GameObject* ControllerSelectionWindow::PlaceFrame(GameObject* go, const Bounds& 
         frame->SetActive(false);
         selectionFrame = frame;
     }
+    // Drawn by whichever camera draws the control.
+    frame->SetLayer(go->layer());
     eng::Transform* ft = frame->transform();
     ft->SetParent(nullptr);
     const float grow = extendSelection * UiScale();

@@ -1,20 +1,55 @@
 // Decodes a local video file through FFmpeg's libraries. The file protocol is the only one allowed
 // and only plain container formats are accepted, so no playlist or concatenation list can make the
 // decoder open an address or another file; frame size and length are checked before decoding.
+#include <atomic>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
+#include "engine/base/Log.h"
 #include "engine/video/VideoPlayback.h"
 
 namespace eng {
 
 namespace {
+
+// A damaged file can make the library warn once per packet; each opened file gets this many lines.
+constexpr int kMaxLibraryLogLines = 50;
+std::atomic<int> libraryLogLines{0};
+
+// The library's own messages go to the game's log instead of the terminal. They describe the file
+// being read, and the decoder reports its own failures, so they are information lines.
+void LibraryLog(void* avcl, int level, const char* fmt, va_list args) {
+    if (level > AV_LOG_WARNING) return;
+    const int n = libraryLogLines.fetch_add(1);
+    if (n > kMaxLibraryLogLines) return;
+    if (n == kMaxLibraryLogLines) {
+        Log::Info("FFmpeg: further messages about this file are left out");
+        return;
+    }
+    char line[1024];
+    thread_local int printPrefix = 1;
+    av_log_format_line2(avcl, level, fmt, args, line, sizeof line, &printPrefix);
+    std::string_view text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (!text.empty()) Log::Info("FFmpeg: " + std::string(text));
+}
+
+void RouteLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_WARNING);
+        av_log_set_callback(LibraryLog);
+    });
+}
 
 constexpr const char* kFormats = "matroska,webm,mov,mp4,m4a,3gp,3g2,mj2,ogg,avi,mpegts";
 
@@ -24,6 +59,7 @@ public:
 
     bool Open(const std::string& path, const VideoLimits& limits, std::string& error) override {
         Close();
+        libraryLogLines = 0;
         limits_ = limits;
         AVDictionary* opts = nullptr;
         av_dict_set(&opts, "protocol_whitelist", "file", 0);
@@ -150,6 +186,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> MakeFfmpegVideoDecoder() { return std::make_unique<FfmpegVideoDecoder>(); }
+std::unique_ptr<VideoDecoder> MakeFfmpegVideoDecoder() {
+    RouteLibraryLog();
+    return std::make_unique<FfmpegVideoDecoder>();
+}
 
 }  // namespace eng

@@ -112,6 +112,34 @@ TEST_F(VideoPlaybackTest, RefusesWhatIsNotASmallLocalVideoFile) {
     }
 }
 
+TEST_F(VideoPlaybackTest, TheDecoderLibrarysMessagesGoToTheGameLogOnly) {
+    // A refused playlist and a file of garbage both make the library complain.
+    const std::vector<std::string> files = {
+        Write("log.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nhttp://127.0.0.1:9/a.ts\n#EXT-X-ENDLIST\n"),
+        Write("log.mkv", std::string(64, '\0') + "\x1a\x45\xdf\xa3" + std::string(4096, '\xff'))};
+    const bool echo = eng::Log::Echo();
+    eng::Log::SetEcho(false);
+    eng::LogCapture cap;
+    testing::internal::CaptureStderr();
+    for (const auto& f : files) {
+        eng::VideoPlayback v;
+        v.SetUrl(f);
+        EXPECT_FALSE(v.Prepare());
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    eng::Log::SetEcho(echo);
+    EXPECT_EQ(terminal, "");
+    int library = 0;
+    for (const auto& l : cap.Lines()) {
+        if (l.text.rfind("FFmpeg: ", 0) != 0) continue;
+        ++library;
+        EXPECT_EQ(l.level, eng::LogLevel::Info) << l.text;
+        EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
+    }
+    EXPECT_GT(library, 0);
+    EXPECT_EQ(cap.ErrorCount(), 2);  // the player's own refusal of each file
+}
+
 TEST_F(VideoPlaybackTest, WithTheNullBackendNothingPlays) {
     eng::VideoPlayback::SetDecoderFactory([] { return std::make_unique<eng::NullVideoDecoder>(); });
     EXPECT_FALSE(eng::VideoPlayback::IsSupported());

@@ -5,12 +5,15 @@
 
 #include "career/Player.h"
 #include "core/config/MUI_data.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/MainMenu.h"
 #include "menus/SelectNationMenu.h"
 #include "support/TempDataFolder.h"
 #include "ui/Fade.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 
 using namespace eng;
 
@@ -38,15 +41,6 @@ protected:
         RenderTest::TearDown();
         data_.reset();
     }
-    static Color At(const Texture2D& shot, float x, float y) {
-        const float ppu = kH / 10.0f;
-        return shot.GetPixel(static_cast<int>(kW / 2 + x * ppu), static_cast<int>(kH / 2 + y * ppu));
-    }
-    static Color Html(const char* s) {
-        Color c;
-        EXPECT_TRUE(Color::TryParseHtmlString(s, c));
-        return c;
-    }
     /// Shows one screen of the menu tree in place of the main screen.
     void Show(const char* screen) {
         menu->mainScreen->SetActive(false);
@@ -67,8 +61,8 @@ private:
 TEST_F(MenuScreensRenderTest, TheMainScreenShowsItsPanelStartButtonAndTitle) {
     auto shot = Shot();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Near(At(*shot, 3.0f, 0.0f), Html("#22344A")));  // the panel beside the buttons
-    EXPECT_TRUE(Near(At(*shot, 1.8f, 2.3f), Html("#D9822B")));  // the start button's edge
+    EXPECT_TRUE(Near(UiPixel(*shot, 3.0f, 0.0f), Html("#22344A")));  // the panel beside the buttons
+    EXPECT_TRUE(Near(UiPixel(*shot, 1.8f, 2.3f), Html("#D9822B")));  // the start button's edge
     ExpectMatchesReference(*shot, "menu_main");
 }
 
@@ -87,6 +81,32 @@ TEST_F(MenuScreensRenderTest, TheNationScreenWithTheFirstNationChosen) {
     auto shot = Shot();
     ASSERT_TRUE(shot);
     ExpectMatchesReference(*shot, "menu_nation");
+}
+
+TEST_F(MenuScreensRenderTest, TheGamepadFrameOnTheNationScreenFitsTheChosenNationsButton) {
+    menu->OnStartGameMode(1);
+    const int pad = ScriptedInput::AddGamepad(GamepadKind::Xbox);  // attaching counts as gamepad use
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    SelectNationMenu* nations = GameObject::FindObjectsOfType<SelectNationMenu>(false).at(0);
+    GameObject* chosen = nations->nationButtons.at(0).get();
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(chosen->transform()->Find("Chosen")->gameObject()->activeSelf());
+    auto* window = nations->gameObject()->GetComponent<ControllerSelectionWindow>();
+    ASSERT_TRUE(window);
+    window->SelectObject(chosen);
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    // The button is 3 by 1.5; the chosen mark around it (3.2 by 1.7) is not the control.
+    const Bounds b = ControllerSelectionWindow::GetBounds(chosen, false);
+    const Vector3 s = chosen->transform()->lossyScale();
+    EXPECT_NEAR(b.extents.x, 1.5f * s.x, 0.03f);
+    EXPECT_NEAR(b.extents.y, 0.75f * s.y, 0.03f);
+    GameObject* frame = window->selectionFrame.get();
+    ASSERT_TRUE(frame && frame->activeInHierarchy());
+    EXPECT_EQ(frame->layer(), chosen->layer());
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "menu_nation_gamepad");
+    ScriptedInput::RemoveGamepad(pad);
 }
 
 TEST_F(MenuScreensRenderTest, TheLanguageGrid) {

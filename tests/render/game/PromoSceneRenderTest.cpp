@@ -1,7 +1,8 @@
 // The cross-promotion objects drawn offscreen with a catalogue from the local HTTPS server: the icon
 // rotates through the linked games, the list shows linked and link-less records, a link-only game's
 // tap reaches the URL opener, and a game page shows its still frame, then the trailer's decoded
-// frames, then its screenshot.
+// frames, then its screenshot. The main menu places the same objects and hands the catalogue the
+// remote config's address.
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
@@ -16,12 +17,16 @@
 #include "ads/GamesPromoIcon.h"
 #include "ads/GamesPromoListScreen.h"
 #include "ads/GamesPromoRootScreen.h"
+#include "core/config/GameConfig.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/video/VideoPlayback.h"
+#include "menus/MainMenu.h"
 #include "render/RenderFixture.h"
+#include "support/TempDataFolder.h"
+#include "ui/Fade.h"
 #include "support/TestHttpsServer.h"
 #include "support/TestTrailer.h"
 
@@ -89,6 +94,9 @@ protected:
     }
     void SetUp() override {
         RenderTest::SetUp();
+        HookUp();
+    }
+    void HookUp() {
         Http::SetCaFile(ca->pemPath());
         Device::SetUrlOpenerForTests([this](const std::string& url) {
             opened.push_back(url);
@@ -109,11 +117,6 @@ protected:
         GamesPromoConfig::ResetForTests();
         RenderSystem::SetScreenSize(kSize, kSize);
         RenderTest::TearDown();
-    }
-    /// The pixel at a world point of the UI camera's view (orthographic size 5, centred on 0, 0).
-    static Color At(const Texture2D& shot, float x, float y) {
-        const float ppu = kH / 10.0f;
-        return shot.GetPixel(static_cast<int>(kW / 2 + x * ppu), static_cast<int>(kH / 2 + y * ppu));
     }
     /// Runs frames (with a little wall time for the local server) until `done`, at most `frames`.
     static bool RunUntil(const std::function<bool()>& done, int frames = 900) {
@@ -143,10 +146,11 @@ TEST_F(PromoSceneRenderTest, IconListLinkPageAndTrailer) {
     ASSERT_TRUE(RunUntil([&] { return icon->currentIconIndex == 1; }, 900));
     EXPECT_TRUE(Near(IconColor(icon), kIconB));
     ASSERT_TRUE(RunUntil([&] { return icon->currentIconIndex == 0; }, 900));
+    GamesPromoConfig::ShowIconTime = 1e6f;  // the rotation runs on wall time: hold it for the capture
     Engine::RunFrame();
     auto iconShot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(iconShot);
-    EXPECT_TRUE(Near(At(*iconShot, 7.2f, 3.6f), kIconA, 0.05f));
+    EXPECT_TRUE(Near(UiPixel(*iconShot, 7.2f, 3.6f), kIconA, 0.05f));
 
     // The window opens on the list: three records, the link-less one without buttons.
     icon->OnClickIcon();
@@ -182,7 +186,7 @@ TEST_F(PromoSceneRenderTest, IconListLinkPageAndTrailer) {
     EXPECT_TRUE(page->buttonPlayVideo->activeSelf());
     auto pageShot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(pageShot);
-    EXPECT_TRUE(Near(At(*pageShot, -2.5f, -0.2f), kStill, 0.05f));
+    EXPECT_TRUE(Near(UiPixel(*pageShot, -2.5f, -0.2f), kStill, 0.05f));
     ExpectMatchesReference(*pageShot, "promo_page");
 
     // The trailer: fetched into the cache, decoded, and its pictures drawn on the panel.
@@ -195,7 +199,7 @@ TEST_F(PromoSceneRenderTest, IconListLinkPageAndTrailer) {
     ASSERT_TRUE(trailerShot);
     const int frame = static_cast<int>(video->player->time() * 10);
     const auto want = zeltest::TrailerFrameColor(frame);
-    EXPECT_TRUE(Near(At(*trailerShot, -3.2f, 1.6f), Color(want.r / 255.0f, want.g / 255.0f, want.b / 255.0f, 1), 0.06f))
+    EXPECT_TRUE(Near(UiPixel(*trailerShot, -3.2f, 1.6f), Color(want.r / 255.0f, want.g / 255.0f, want.b / 255.0f, 1), 0.06f))
         << "frame " << frame;
     ExpectMatchesReference(*trailerShot, "promo_trailer", 0.1f);
 
@@ -208,7 +212,51 @@ TEST_F(PromoSceneRenderTest, IconListLinkPageAndTrailer) {
     Engine::RunFrame();
     auto screenShot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(screenShot);
-    EXPECT_TRUE(Near(At(*screenShot, -2.5f, -0.2f), kScreen, 0.05f));
+    EXPECT_TRUE(Near(UiPixel(*screenShot, -2.5f, -0.2f), kScreen, 0.05f));
+}
+
+TEST_F(PromoSceneRenderTest, TheMainMenuShowsTheIconAndItsWindowInPlaceOfTheMainScreen) {
+    zeltest::TempDataFolder data;  // resets every hook, so they are set again
+    HookUp();
+    GamesPromoConfig::ResetForTests();  // the main menu hands over its own
+    GameConfig::Initialize();
+    GameConfig::configValues.insert(GameConfig::configValues.begin(),
+                                    {{"GamesPromoNewFile", server->Url("/promo/list.txt")}, {"GamesPromoNewVer", "1"},
+                                     {"GameID", "own"}});
+    RenderSystem::SetScreenSize(kW, kH);
+    SceneManager::LoadScene("menu");
+    Engine::RunFrame();
+    MainMenu* menu = MainMenu::instance.get();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(GamesPromoConfig::GameConfig_GetConfigValue);
+    auto icons = GameObject::FindObjectsOfType<GamesPromoIcon>(true);
+    ASSERT_EQ(icons.size(), 1u);
+    GamesPromoIcon* icon = icons[0];
+    EXPECT_TRUE(icon->transform()->IsChildOf(menu->mainScreen->transform()));
+    ASSERT_TRUE(RunUntil([&] { return icon->currentIconIndex >= 0 && icon->root->activeInHierarchy(); }));
+    ASSERT_TRUE(RunUntil([&] { return icon->currentIconIndex == 1; }, 900));
+    GamesPromoConfig::ShowIconTime = 1e6f;
+    ASSERT_TRUE(RunUntil([&] { return Fade::GetVal() <= 0; }, 900));
+    Engine::RunFrame();
+    auto mainShot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(mainShot);
+    EXPECT_TRUE(Near(UiPixel(*mainShot, 7.4f, 3.0f), kIconB, 0.05f));
+    ExpectMatchesReference(*mainShot, "menu_promo_icon");
+
+    // The window takes the main screen's place and gives it back on close.
+    icon->OnClickIcon();
+    auto* root = GameObject::FindObjectsOfType<GamesPromoRootScreen>(true).at(0);
+    ASSERT_TRUE(RunUntil([&] { return root->started; }, 10));
+    for (int i = 0; i < 10; ++i) Engine::RunFrame();
+    EXPECT_FALSE(menu->mainScreen->activeSelf());
+    EXPECT_EQ(GameObject::FindObjectsOfType<GamesPromoItem>(false).size(), 3u);
+    auto listShot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(listShot);
+    ExpectMatchesReference(*listShot, "menu_promo_list");
+    root->OnClickClose();
+    Engine::RunFrame();
+    EXPECT_TRUE(menu->mainScreen->activeSelf());
+    EXPECT_FALSE(root->gameObject()->activeSelf());
 }
 
 }  // namespace
