@@ -28,6 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mission_scene import UI_Y, ui, ui_camera  # noqa: E402
+import make_promo_scene  # noqa: E402
 from make_menu_scenes import settings_window  # noqa: E402
 from make_ui_scene import (button, call, collider, label, load_scene, message_box, quad, show_hide,  # noqa: E402
                            text, write, write_png)
@@ -425,6 +426,9 @@ def interface():
     return ui({"name": UI, "position": [0, UI_Y, 0], "children": [
         tab_bar(names), selector1, selector2, bottom_bar(),
         {"name": "BriefingAnchor"},
+        # The rewarded offers; none of them on the desktop build.
+        {"name": "Offers", "children": make_promo_scene.offer_objects(path("Offers") + "/", (4.8, -3.3, -0.5),
+                                                                      (4.8, -2.4, -0.5))},
         {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]}] + windows})
 
 
