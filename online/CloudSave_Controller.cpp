@@ -93,13 +93,16 @@ bool CloudSave_Controller::WillOpenCloudStorageScene() {
     return first && first->Date() < eng::DateTime::Now().Date();
 }
 
+void CloudSave_Controller::PassToMenu() {
+    eng::Log::Info("CloudSave: no account screen today, on to the main menu");
+    CloudSave_GameInterface::Get()->BackToMainMenuScene();
+}
+
 void CloudSave_Controller::StartFirstScreen() {
     const bool wasFirstRun = firstRun;
     firstRun = false;
     CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
-    // Without a server there is nothing to log in to: the scene's own shell makes the choice and says
-    // that online services are not set up.
-    if (!CloudSave_Config::HasServer() || !wasFirstRun) return;
+    if (!wasFirstRun) return;
     auto& store = eng::SecureStore::Instance();
     const std::string storedText = store.GetString(CloudSave_StoreLogin::kFirstTime);
     auto stored = eng::DateTime::TryParse(storedText);
@@ -110,9 +113,15 @@ void CloudSave_Controller::StartFirstScreen() {
     } else if (!stored) {
         eng::Log::Error("CloudSave_Controller - the stored first start is not a date; it is kept");
     }
+    // Without a server there is nothing to log in to: the run goes on to the main menu, and a later
+    // opening shows the scene's screen, which says that online services are not set up.
+    if (!CloudSave_Config::HasServer()) {
+        PassToMenu();
+        return;
+    }
     const bool laterDay = stored && ((now - *stored).TotalDays() >= 1 || now.day() != stored->day());
     if (!laterDay && !store.HasKey(CloudSave_StoreLogin::kEmail)) {
-        gi->BackToMainMenuScene();
+        PassToMenu();
         return;
     }
     if (CloudSave_StoreLogin::HasCompleteLogin()) {
@@ -128,7 +137,7 @@ void CloudSave_Controller::StartFirstScreen() {
         return;
     }
     if (eng::PlainStore::Instance().GetInt("OpenSettingsOnStart", 0) > 0) {
-        gi->BackToMainMenuScene();
+        PassToMenu();
         return;
     }
     gi->OnShowCloudScreens();
@@ -140,9 +149,10 @@ void CloudSave_Controller::Update() {
         startFirtScreen = false;
         StartFirstScreen();
     }
+    // The box shows only in the main menu; until then it waits.
     if (showConflictMessageAfterLoadLevel) {
-        showConflictMessageAfterLoadLevel = false;
-        if (auto* gi = CloudSave_GameInterface::Get()) gi->ShowCloudSavesConflictMessageBox();
+        CloudSave_GameInterface* gi = CloudSave_GameInterface::instance.get();
+        if (gi && gi->ShowCloudSavesConflictMessageBox()) showConflictMessageAfterLoadLevel = false;
     }
     const float now = eng::Time::time();
     if (backgroundLoginCoroutine && now - backgroundLoginStartTime > CloudSave_Config::backgroundLoginTimeout) {
@@ -222,16 +232,21 @@ void CloudSave_Controller::OnReceivedCloudSave(const CloudSave_Saves& saves, boo
     CloudSave_UserSession::cloudSaves.Copy(saves);
     if (!compareAndImport) return;
     CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
-    switch (gi->CompareSave(saves, gi->ExportGameSaves())) {
+    const Compare result = gi->CompareSave(saves, gi->ExportGameSaves());
+    static const char* const kNames[] = {"Equal", "Better", "Worse", "Conflict"};
+    eng::Log::Info(std::string("CloudSave: the cloud copy compares ") + kNames[static_cast<int>(result)] +
+                   " with this device's saves");
+    switch (result) {
         case Compare::Conflict:
             if (fromManualLogin && manualFirstLoginScreen &&
                 !eng::SecureStore::Instance().HasKey(CloudSave_StoreLogin::kNoAutoLogin))
                 showConflictMessageAfterLoadLevel = true;
-            else gi->ShowCloudSavesConflictMessageBox();
+            else if (!gi->ShowCloudSavesConflictMessageBox()) showConflictMessageAfterLoadLevel = true;
             break;
         case Compare::Worse: TrySendChangedLocalSave(); break;
         case Compare::Better:
-            if (!gi->ImportGameSave(saves)) InfoMessage("tCloudErrorImportFailed", true);
+            if (gi->ImportGameSave(saves)) eng::Log::Info("CloudSave: the cloud copy is taken");
+            else InfoMessage("tCloudErrorImportFailed", true);
             break;
         case Compare::Equal: break;
     }
@@ -270,6 +285,7 @@ void CloudSave_Controller::OnEndCoroutine(CloudSave_ServerCoroutine* c) {
     if (c == backgroundStoreCoroutine.get() && c) {
         auto* store = backgroundStoreCoroutine.get();
         if (store->GetResult()) {
+            eng::Log::Info("CloudSave: the local saves are stored in the cloud");
             OnSendSaveToCloud(store->GetStoringSaves());
             InfoMessage("tCloudLoggedAsInfo", CloudSave_UserSession::logged_email, false);
         }

@@ -70,6 +70,8 @@ public:
 
 private:
     void OnSceneLoaded(const std::string& scene);
+    /// No account screen at this opening: on to the main menu.
+    void PassToMenu();
     void SetStatus(const std::string& text);
     void StartStore(const CloudSave_Saves& saves);
     int sceneLoadedId_ = -1;

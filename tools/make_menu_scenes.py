@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes and their materials: the main menu (resources/scenes/menu.json), the
-cloud-save scene's shell (CloudSave.json) and the community scene's shell (communityMenu.json).
+"""Writes the main menu (resources/scenes/menu.json) and its materials; the UI camera with the cloud
+save's objects comes from tools/make_online_scenes.py.
 
 The main menu is one tree under "Menu", which carries `MainMenu`: the main screen, the mode screen
 with its save counts, the nation screen (`SelectNationMenu`), the language grid, the credits, the
@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_scene import MUI_LAYER, button, call, collider, label, quad, show_hide, text, write  # noqa: E402
 import make_promo_scene  # noqa: E402
+from make_online_scenes import menu_camera  # noqa: E402
 
 ROOT = "Menu"
 MATERIALS = {
@@ -382,47 +383,13 @@ def menu_scene():
             "children": [main_screen(), mode_screen(), nation_screen(), language_screen(), credits_screen(),
                          settings_window(close_show=[MAIN]), new_language_screen(), message_window(),
                          promo_window()]}
-    return {"objects": [{"template": "MUI/UICamera"}, root, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
-
-
-def shell_screen(name, title, info, buttons, first):
-    """A screen of one window: title, a text and buttons; a gamepad starts on `first`."""
-    return {"name": name, "components": [{"type": "ControllerSelectionWindow", "defaultFirstSelected": first}],
-            "children": [panel("Window", (0, 0, 2), (9, 6, 1)), label("Title", title, (0, 2.3, 1), size=0.08),
-                         dict(label("Info", info, (0, 0.6, 1), size=0.045),
-                              components=[{"type": "TextMesh", "text": info, "characterSize": 0.045, "fontSize": 48,
-                                           "anchor": 4, "alignment": 1, "color": "#FFFFFFFF"},
-                                          {"type": "Translate"}, {"type": "MUI_setup_LineBreak", "wantedWidth": 8}])]
-            + buttons}
-
-
-def cloud_scene():
-    """The cloud-save scene: on the first day of play (and when the settings are to open) it passes
-    straight to the main menu; otherwise it says that online services are not set up."""
-    play = button("PlayButton", "tCloudSavePlayWithoutAccount", (0, -1.4, 1),
-                  [{"type": "MUI_click_LoadScene_Fade", "sceneName": "menu", "fadeTime": 1}], width=4.4)
-    screen = shell_screen("CloudSave", "tCloudSaveTitle", "tCloudSaveNotAvailable", [play], "PlayButton")
-    screen["components"].insert(0, {"type": "CloudSaveFirstDay"})
-    controller = {"name": "CloudSave_Controller", "components": [{"type": "CloudSave_Controller"}]}
-    return {"objects": [{"template": "MUI/UICamera"}, screen, controller,
-                        {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
-
-
-def community_scene():
-    """The community scene's shell: the community needs the online services."""
-    back_btn = button("BackButton", "tMenuBack", (0, -1.4, 1),
-                      [{"type": "MUI_click_LoadScene_Fade", "sceneName": "menu", "fadeTime": 0.35},
-                       {"type": "MUI_backButton", "soundNum": 1}], width=3.0)
-    screen = shell_screen("CommunityMenu", "tCommunityTitle", "tCommunityNeedsOnline", [back_btn], "BackButton")
-    return {"objects": [{"template": "MUI/UICamera"}, screen, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
+    return {"objects": [menu_camera(), root, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 
 def main():
     for name, (shader, colour) in MATERIALS.items():
         write("MENU/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})
     write("scenes/menu.json", menu_scene())
-    write("scenes/CloudSave.json", cloud_scene())
-    write("scenes/communityMenu.json", community_scene())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <deque>
 #include <map>
+#include <charconv>
 #include <mutex>
 #include <thread>
 
@@ -80,6 +81,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        if (EqualsNoCase(line.substr(0, colon), "Content-Length")) {
+            unsigned long long length = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (ec == std::errc() && end == value.data() + value.size()) {
+                // A body announced over the limit is refused before any of it is read.
+                if (length > s->MaxBody()) {
+                    s->tooLarge = true;
+                    return 0;
+                }
+                s->response.reserve(static_cast<size_t>(length));
+            }
+        }
         s->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     }
     return size * count;
@@ -200,7 +213,15 @@ private:
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        const std::string& ca = s->options.caFile.empty() ? caFile_ : s->options.caFile;
+        // The defaults are set from the main thread while this worker runs.
+        std::string defaultCa;
+        long defaultTimeoutMs;
+        {
+            std::lock_guard lock(mutex_);
+            defaultCa = caFile_;
+            defaultTimeoutMs = timeoutMs_;
+        }
+        const std::string& ca = s->options.caFile.empty() ? defaultCa : s->options.caFile;
         if (!ca.empty()) {
             curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());
             curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
@@ -209,7 +230,7 @@ private:
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 30L);
-        long timeoutMs = s->options.timeoutSeconds > 0 ? static_cast<long>(s->options.timeoutSeconds * 1000) : timeoutMs_;
+        long timeoutMs = s->options.timeoutSeconds > 0 ? static_cast<long>(s->options.timeoutSeconds * 1000) : defaultTimeoutMs;
         if (timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s->curlError);

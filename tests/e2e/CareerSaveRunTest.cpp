@@ -10,6 +10,8 @@
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramRun.h"
+#include "StoreOf.h"
 #include "career/Player.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
@@ -18,39 +20,11 @@ namespace {
 
 std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
 
-struct ProgramResult {
-    int code = -1;
-    std::string output;
-};
+using ProgramResult = zeltest::ProgramRun;
+using zeltest::StoreOf;
 
 // The program on a data folder the runs share.
-ProgramResult RunIn(const std::string& dir, const std::string& args) {
-    ProgramResult r;
-    const std::string cmd = "ZELVANITH_DATA_DIR=" + dir + " \"" + ZEL_PROGRAM + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-// The sealed store of that folder, opened by this process between runs and closed again.
-class StoreOf {
-public:
-    explicit StoreOf(const std::string& dir) {
-        eng::DataFolder::SetRoot(dir);
-        eng::SecureStore::ResetForTests();
-    }
-    ~StoreOf() {
-        eng::SecureStore::Instance().Flush();
-        eng::SecureStore::ResetForTests();
-        eng::DataFolder::SetRoot("");
-    }
-    eng::KeyValueStore& operator*() { return eng::SecureStore::Instance(); }
-    eng::KeyValueStore* operator->() { return &eng::SecureStore::Instance(); }
-};
+ProgramResult RunIn(const std::string& dir, const std::string& args) { return zeltest::RunProgramIn(dir, args); }
 
 class CareerSaveRun : public ::testing::Test {
 protected:

@@ -18,9 +18,7 @@
 #include "online/CloudSave_Game.h"
 #include "online/CloudSave_UserSession.h"
 #include "online/CloudSave_Utils.h"
-#include "support/TempDataFolder.h"
-#include "support/TestHttpsServer.h"
-#include "tools/localserver/LocalGameServer.h"
+#include "LocalServerTest.h"
 
 namespace {
 
@@ -34,6 +32,8 @@ public:
     static inline int imports = 0;
     static inline int conflictBoxes = 0;
     static inline int menuLoads = 0;
+    /// Whether the main menu is there to show the conflict box in.
+    static inline bool inMenu = true;
     static inline eng::GameObject* status = nullptr;
 
     CloudSave_Saves ExportGameSaves() override {
@@ -57,7 +57,7 @@ public:
     }
     void BackToMainMenuScene() override { ++menuLoads; }
     eng::GameObject* GetCloudStatusLineObject() override { return status; }
-    bool ShowCloudSavesConflictMessageBox() override { return ++conflictBoxes, true; }
+    bool ShowCloudSavesConflictMessageBox() override { return inMenu && (++conflictBoxes, true); }
     std::string TranslateText(const std::string& text) override { return text; }
 };
 
@@ -68,38 +68,16 @@ ZEL_REGISTER(TestGame) {}
 
 namespace {
 
-class CloudSaveControllerTest : public ::testing::Test {
+class CloudSaveControllerTest : public LocalServerTest {
 protected:
-    static void SetUpTestSuite() {
-        ca = new zeltest::TestCa("Zelvanith Controller Test CA");
-        key = EVP_EC_gen("P-256");
-        cert = ca->Issue(key).release();
-    }
-    static void TearDownTestSuite() {
-        eng::Http::Shutdown();
-        X509_free(cert);
-        EVP_PKEY_free(key);
-        delete ca;
-    }
+    CloudSaveControllerTest() { minSaveDelayMinutes = 0; }
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.fixedFrameLength = 1.0f / 60.0f;
-        eng::Engine::Init(o);
-        zel::LocalGameServer::Settings s;
-        s.gameHashCode = "hash";
-        s.md5salt = "saltsaltsaltsaltsaltsaltsaltsalt";
-        s.passwordRounds = 1000;
-        s.minSaveDelayMinutes = 0;
-        server = std::make_unique<zel::LocalGameServer>(cert, key, s);
-        ASSERT_TRUE(server->Start());
-        CloudSave_Config::Settings c{server->Url(), s.gameHashCode, s.md5salt, ca->pemPath()};
-        CloudSave_Config::SetForTests(c);
-        CloudSave_UserSession::clearUserAndSession();
+        LocalServerTest::SetUp();
         CloudSave_Controller::firstRun = true;
         CloudSave_ServerCoroutine_Login::firstLogin = true;
         TestGame::local.clear();
         TestGame::imports = TestGame::conflictBoxes = TestGame::menuLoads = 0;
+        TestGame::inMenu = true;
         TestGame::status = eng::GameObject::Create("Cloud_Status_Text");
         TestGame::status->AddComponent<eng::TextMesh>();
         eng::GameObject::DontDestroyOnLoad(TestGame::status);
@@ -109,20 +87,6 @@ protected:
         Store("1:5");
         ASSERT_TRUE(CloudSave_StoreLogin::Store(email, digest));
         eng::SecureStore::Instance().SetString(CloudSave_StoreLogin::kFirstTime, "2026-01-01T10:00:00");
-    }
-    void TearDown() override {
-        server.reset();
-        CloudSave_UserSession::clearUserAndSession();
-        CloudSave_Config::SetForTests(std::nullopt);
-        eng::Engine::Shutdown();
-        eng::TestReset::All();
-    }
-
-    zel::LocalGameServer::Form Form(const std::string& action, zel::LocalGameServer::Form more = {}) {
-        zel::LocalGameServer::Form f = {{"Action", action}, {"Hash", "hash"}, {"GameName", "Zelvanith3mobile"},
-                                        {"Mail", email}, {"Password", digest}};
-        for (auto& m : more) f.push_back(m);
-        return f;
     }
     void Store(const std::string& gameplay) {
         ASSERT_EQ(server->Handle(Form("StoreGameSaveV2", {{"DataMD5_gameplay", server->Digest(gameplay)},
@@ -134,18 +98,6 @@ protected:
         return s && !s->empty() ? (*s)[0].data : "";
     }
     static std::string Status() { return TestGame::status->GetComponent<eng::TextMesh>()->text(); }
-    template <class F>
-    static bool RunUntil(F cond, double seconds = 20) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!cond() && std::chrono::steady_clock::now() < until) {
-            eng::Engine::RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Engine::RunFrame();
-    }
     /// The controller, writing into the test's status line as it would into the main menu's.
     static CloudSave_Controller* Controller() {
         CloudSave_Controller* c = CloudSave_Controller::Instance();
@@ -161,14 +113,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !c->IsLoggingIn(); }));
         return c;
     }
-
-    zeltest::TempDataFolder data_;
-    static inline zeltest::TestCa* ca = nullptr;
-    static inline EVP_PKEY* key = nullptr;
-    static inline X509* cert = nullptr;
-    std::unique_ptr<zel::LocalGameServer> server;
-    const std::string email = "pilot@example.test";
-    const std::string digest = CloudSave_Utils::MD5_encrypt("secret1");
 };
 
 TEST_F(CloudSaveControllerTest, WhatMovesAfterTheBackgroundLogin) {
@@ -199,6 +143,19 @@ TEST_F(CloudSaveControllerTest, WhatMovesAfterTheBackgroundLogin) {
         EXPECT_EQ(TestGame::local, c.localAfter);
         EXPECT_EQ(Held(), c.serverAfter);
     }
+}
+
+TEST_F(CloudSaveControllerTest, AConflictFoundBeforeTheMainMenuIsThereShowsWhenItIs) {
+    TestGame::local = "2:9";
+    TestGame::inMenu = false;
+    StartAndLogIn();
+    Frames(3);
+    EXPECT_EQ(TestGame::conflictBoxes, 0);
+    TestGame::inMenu = true;
+    Frames(3);
+    EXPECT_EQ(TestGame::conflictBoxes, 1) << "shown once";
+    EXPECT_EQ(TestGame::imports, 0);
+    EXPECT_EQ(Held(), "1:5");
 }
 
 TEST_F(CloudSaveControllerTest, AnUnreadableCloudCopyIsNeverReplaced) {
@@ -287,7 +244,9 @@ TEST_F(CloudSaveControllerTest, FirstStartChoices) {
         bool loggingIn;
     };
     const Case cases[] = {
-        {"no server, a stored login", false, true, true, "2026-01-01T10:00:00", 0, false},
+        // Without a server the run goes on to the main menu, the stored login kept untouched.
+        {"no server, a stored login", false, true, true, "2026-01-01T10:00:00", 1, false},
+        {"no server, a later day, nothing stored", false, false, false, "2026-01-01T10:00:00", 1, false},
         {"a fresh device", true, false, false, "", 1, false},
         {"a stored login", true, true, true, "2026-01-01T10:00:00", 1, true},
         {"a later day, nothing stored: the screens", true, false, false, "2026-01-01T10:00:00", 0, false},
@@ -308,9 +267,7 @@ TEST_F(CloudSaveControllerTest, FirstStartChoices) {
         RunUntil([&] { return !ctl->IsLoggingIn(); });
         EXPECT_EQ(server->RequestCount("LoginV2") - before, c.loggingIn ? 1 : 0);
         EXPECT_FALSE(eng::SecureStore::Instance().GetString(CloudSave_StoreLogin::kFirstTime).empty());
-        if (!c.server) {
-            EXPECT_EQ(CloudSave_StoreLogin::GetPasswordDigest(), digest);  // kept untouched
-        }
+        if (!c.server && c.login) EXPECT_EQ(CloudSave_StoreLogin::GetPasswordDigest(), digest);
     }
 }
 

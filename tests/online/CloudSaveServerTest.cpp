@@ -14,9 +14,7 @@
 #include "online/CloudSave_ServerCoroutine.h"
 #include "online/CloudSave_UserSession.h"
 #include "online/CloudSave_Utils.h"
-#include "support/TempDataFolder.h"
-#include "support/TestHttpsServer.h"
-#include "tools/localserver/LocalGameServer.h"
+#include "LocalServerTest.h"
 
 namespace {
 
@@ -35,56 +33,13 @@ struct Recorder : CloudSave_CoroutineCallback {
     }
 };
 
-class CloudSaveServerTest : public ::testing::Test {
+class CloudSaveServerTest : public LocalServerTest {
 protected:
-    static void SetUpTestSuite() {
-        ca = new zeltest::TestCa("Zelvanith Online Test CA");
-        key = EVP_EC_gen("P-256");
-        cert = ca->Issue(key).release();
-    }
-    static void TearDownTestSuite() {
-        eng::Http::Shutdown();
-        X509_free(cert);
-        EVP_PKEY_free(key);
-        delete ca;
-    }
-    void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.fixedFrameLength = 1.0f / 60.0f;
-        eng::Engine::Init(o);
-        zel::LocalGameServer::Settings s;
-        s.gameHashCode = "hash";
-        s.md5salt = "saltsaltsaltsaltsaltsaltsaltsalt";
-        s.passwordRounds = 1000;
-        server = std::make_unique<zel::LocalGameServer>(cert, key, s);
-        ASSERT_TRUE(server->Start());
-        CloudSave_Config::Settings c;
-        c.URLtoServer = server->Url();
-        c.gameHashCode = s.gameHashCode;
-        c.md5salt = s.md5salt;
-        c.caFile = ca->pemPath();
-        CloudSave_Config::SetForTests(c);
-        CloudSave_UserSession::clearUserAndSession();
-    }
-    void TearDown() override {
-        server.reset();
-        CloudSave_UserSession::clearUserAndSession();
-        CloudSave_Config::SetForTests(std::nullopt);
-        eng::Engine::Shutdown();
-        eng::TestReset::All();
-    }
-
     /// Runs a command to its end (at most ~40 s of frames); false when it never ended.
     bool RunCommand(CloudSave_ServerCoroutine* c, Recorder& r) {
         c->callback = &r;
         c->StartRoutine(c->Run());
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        while (!r.ended && std::chrono::steady_clock::now() < until) {
-            eng::Engine::RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return r.ended;
+        return RunUntil([&] { return r.ended; }, 40);
     }
 
     CloudSave_ServerCoroutine_Login* Login(bool reg, const CloudSave_Saves& local, Recorder& r) {
@@ -92,11 +47,6 @@ protected:
         c->InitParams(reg, email, CloudSave_Utils::MD5_encrypt("secret1"), false, local);
         EXPECT_TRUE(RunCommand(c, r));
         return c;
-    }
-
-    void LogIn() {
-        CloudSave_UserSession::logged_email = email;
-        CloudSave_UserSession::logged_password = CloudSave_Utils::MD5_encrypt("secret1");
     }
 
     bool Store(const CloudSave_Saves& set) {
@@ -118,12 +68,6 @@ protected:
         return s;
     }
 
-    zeltest::TempDataFolder data_;
-    static inline zeltest::TestCa* ca = nullptr;
-    static inline EVP_PKEY* key = nullptr;
-    static inline X509* cert = nullptr;
-    std::unique_ptr<zel::LocalGameServer> server;
-    const std::string email = "pilot@example.test";
 };
 
 TEST_F(CloudSaveServerTest, RegisterStoreAndLogInAgainWithDigestsOnly) {

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <random>
+#include <set>
 
 namespace zel {
 
@@ -72,6 +76,29 @@ std::string Base64(const std::string& s) {
                             static_cast<int>(s.size()));
     out.resize(static_cast<size_t>(n));
     return out;
+}
+
+std::optional<std::string> Unbase64(const std::string& s) {
+    if (s.size() % 4 != 0) return std::nullopt;
+    std::string out(s.size() / 4 * 3, '\0');
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(s.data()),
+                            static_cast<int>(s.size()));
+    if (n < 0) return std::nullopt;
+    size_t pad = s.size() >= 2 && s[s.size() - 1] == '=' ? (s[s.size() - 2] == '=' ? 2 : 1) : 0;
+    out.resize(static_cast<size_t>(n) - pad);
+    return out;
+}
+
+std::optional<int64_t> Int(const std::string& s) {
+    if (s.empty() || s.size() > 19) return std::nullopt;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return std::nullopt;
+    int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    return s[0] == '-' ? -v : v;
 }
 
 void LogLine(const std::string& s) { std::fprintf(stderr, "localserver: %s\n", s.c_str()); }
@@ -142,7 +169,16 @@ void LocalGameServer::Setup() {
         }
         if (fault->status) res.status = fault->status;
         if (fault->body) reply = *fault->body;
-        if (fault->hugeMiB) reply.assign(fault->hugeMiB << 20, 'x');
+        if (fault->hugeMiB) {
+            // Made as it is sent, so the server holds none of it.
+            const size_t total = fault->hugeMiB << 20;
+            res.set_content_provider(total, "text/plain", [total](size_t offset, size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, 'x');
+                sink.write(chunk.data(), std::min(chunk.size(), total - offset));
+                return true;
+            });
+            return;
+        }
         if (fault->upperCaseDigests) {
             for (size_t p = reply.find("<##SAVE_"); p != std::string::npos; p = reply.find("<##SAVE_", p + 1)) {
                 size_t eq = reply.find('=', p);
@@ -190,7 +226,8 @@ bool LocalGameServer::Open() {
                 "CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE,"
                 " salt TEXT, hash TEXT, newsletter INTEGER, player_name TEXT);"
                 "CREATE TABLE IF NOT EXISTS saves(account INTEGER, pos INTEGER, name TEXT, data TEXT);"
-                "CREATE TABLE IF NOT EXISTS props(account INTEGER, name TEXT, pos INTEGER, key TEXT, value TEXT);");
+                "CREATE TABLE IF NOT EXISTS props(account INTEGER, name TEXT, pos INTEGER, key TEXT, value TEXT);") &&
+           OpenCommunity();
 }
 
 std::optional<LocalGameServer::Form> LocalGameServer::ParseForm(const std::string& body) {
@@ -316,10 +353,16 @@ std::string LocalGameServer::SaveBlocks(int64_t account, const Form* form) {
                            nullptr);
         sqlite3_bind_int64(ps, 1, account);
         sqlite3_bind_text(ps, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(ps) == SQLITE_ROW)
-            props += std::string(" ") + reinterpret_cast<const char*>(sqlite3_column_text(ps, 0)) + "=" +
-                     reinterpret_cast<const char*>(sqlite3_column_text(ps, 1));
+        const auto stats = name.rfind("Custom_", 0) == 0 ? StatisticsOf(account, name)
+                                                          : std::vector<std::pair<std::string, std::string>>{};
+        while (sqlite3_step(ps) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(ps, 0));
+            // The server's own statistics replace what a client sent back of them.
+            if (std::any_of(stats.begin(), stats.end(), [&](const auto& p) { return p.first == key; })) continue;
+            props += " " + key + "=" + reinterpret_cast<const char*>(sqlite3_column_text(ps, 1));
+        }
         sqlite3_finalize(ps);
+        for (const auto& [k, v] : stats) props += " " + k + "=" + v;
         const bool same = form && FieldOr(*form, "DataMD5_" + name) == digest;
         out += "<##SAVE_" + name + "=" + digest + props + ">" + (same ? "" : data) + "</##SAVE>";
     }
@@ -462,6 +505,7 @@ std::string LocalGameServer::Handle(const Form& form) {
         if (!ok) return "<ERROR=tCloudErrorServer>";
         return LoginReply(*FindAccount(email), form);
     }
+    if (auto reply = HandleCommunity(action, form)) return *reply;
     const std::string known[] = {"LoginV2", "LoadGameSaveV2", "StoreGameSaveV2", "ChangePassword", "DeleteAccount",
                                  "SetNewsletter"};
     if (std::find(std::begin(known), std::end(known), action) == std::end(known)) return "<ERROR=tCloudErrorUnknownAction>";
@@ -491,8 +535,9 @@ std::string LocalGameServer::Handle(const Form& form) {
         sqlite3_finalize(st);
         return "<OK>";
     }
-    // DeleteAccount
+    // DeleteAccount: its saves, published campaigns and scores go with it.
     if (!Exec("BEGIN IMMEDIATE")) return "<ERROR=tCloudErrorServer>";
+    DeleteCommunityData(a->id);
     for (const char* sql : {"DELETE FROM props WHERE account = ?1", "DELETE FROM saves WHERE account = ?1",
                             "DELETE FROM accounts WHERE id = ?1"}) {
         sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
@@ -501,6 +546,325 @@ std::string LocalGameServer::Handle(const Form& form) {
         sqlite3_finalize(st);
     }
     return Exec("COMMIT") ? "<OK>" : "<ERROR=tCloudErrorServer>";
+}
+
+// ---- community ----
+
+struct LocalGameServer::Campaign {
+    int64_t id = 0, account = 0, created = 0;
+    std::string name, data, playerName, title;
+    int authorDifficulty = 0, missions = 0, nation = 0;
+    double ratingSum = 0, difficultySum = 0;
+    int64_t ratingCount = 0, difficultyCount = 0, games = 0, games2 = 0;
+    double Rating() const { return ratingCount ? ratingSum / static_cast<double>(ratingCount) : 0; }
+    double Difficulty() const { return difficultyCount ? difficultySum / static_cast<double>(difficultyCount) : 0; }
+    int DifficultyLevel() const {
+        const int lvl = difficultyCount ? static_cast<int>(std::lround(Difficulty())) : authorDifficulty;
+        return lvl >= 1 && lvl <= 3 ? lvl : 0;
+    }
+};
+
+namespace {
+constexpr int kMaxListCount = 50;
+constexpr int kLeaderboardRows = 50;
+
+std::string Number(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+// The characters a player name may hold: ASCII letters, digits and these signs.
+bool AllowedNameCharacter(char c) {
+    static const std::string signs = " !@#$%^&*|_-<>,.\"'?`~/\\=";
+    return std::isalnum(static_cast<unsigned char>(c)) || signs.find(c) != std::string::npos;
+}
+}  // namespace
+
+bool LocalGameServer::OpenCommunity() {
+    return Exec("CREATE TABLE IF NOT EXISTS stats(account INTEGER, name TEXT, created INTEGER, rating_sum REAL DEFAULT 0,"
+                " rating_cnt INTEGER DEFAULT 0, difficulty_sum REAL DEFAULT 0, difficulty_cnt INTEGER DEFAULT 0,"
+                " games INTEGER DEFAULT 0, games2 INTEGER DEFAULT 0, PRIMARY KEY(account, name));"
+                "CREATE TABLE IF NOT EXISTS scores(account INTEGER PRIMARY KEY, points INTEGER, games INTEGER);");
+}
+
+void LocalGameServer::DeleteCommunityData(int64_t account) {
+    for (const char* sql : {"DELETE FROM stats WHERE account = ?1", "DELETE FROM scores WHERE account = ?1"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, account);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> LocalGameServer::StatisticsOf(int64_t account, const std::string& name) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT rating_sum, rating_cnt, difficulty_sum, difficulty_cnt, games, games2 FROM stats"
+                       " WHERE account = ?1 AND name = ?2", -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, account);
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::pair<std::string, std::string>> out;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        Campaign c;
+        c.ratingSum = sqlite3_column_double(st, 0);
+        c.ratingCount = sqlite3_column_int64(st, 1);
+        c.difficultySum = sqlite3_column_double(st, 2);
+        c.difficultyCount = sqlite3_column_int64(st, 3);
+        out = {{"rating_avrg", Number(c.Rating())}, {"rating_cnt", std::to_string(c.ratingCount)},
+               {"difficulty_avrg", Number(c.Difficulty())}, {"difficulty_cnt", std::to_string(c.difficultyCount)},
+               {"totalgames_cnt", std::to_string(sqlite3_column_int64(st, 4))},
+               {"totalgames2_cnt", std::to_string(sqlite3_column_int64(st, 5))}};
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+std::vector<LocalGameServer::Campaign> LocalGameServer::PublishedCampaigns() {
+    std::vector<Campaign> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT s.account, s.name, s.data, a.player_name FROM saves s JOIN accounts a ON a.id = s.account"
+                       " WHERE s.name LIKE 'Custom\\_%' ESCAPE '\\' ORDER BY s.account, s.pos", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Campaign c;
+        c.account = sqlite3_column_int64(st, 0);
+        c.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const unsigned char* d = sqlite3_column_text(st, 2);
+        c.data = d ? reinterpret_cast<const char*>(d) : "";
+        const unsigned char* n = sqlite3_column_text(st, 3);
+        c.playerName = n ? reinterpret_cast<const char*>(n) : "";
+        auto uid = Int(c.name.substr(7));
+        if (!uid || *uid <= 0 || *uid > INT32_MAX) continue;
+        // Stable per account and save name.
+        c.id = (c.account << 32) | *uid;
+        out.push_back(std::move(c));
+    }
+    sqlite3_finalize(st);
+    std::vector<Campaign> published;
+    for (Campaign& c : out) {
+        sqlite3_prepare_v2(db_, "SELECT key, value FROM props WHERE account = ?1 AND name = ?2", -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, c.account);
+        sqlite3_bind_text(st, 2, c.name.c_str(), -1, SQLITE_TRANSIENT);
+        bool active = false;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const std::string k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const std::string v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            if (k == "active") active = v == "1";
+            else if (k == "title") c.title = v;
+            else if (k == "author_difficulty") c.authorDifficulty = static_cast<int>(Int(v).value_or(0));
+            else if (k == "missions") c.missions = static_cast<int>(Int(v).value_or(0));
+            else if (k == "nation") c.nation = static_cast<int>(Int(v).value_or(0));
+        }
+        sqlite3_finalize(st);
+        if (!active) continue;
+        sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO stats(account, name, created) VALUES(?1, ?2,"
+                           " (SELECT IFNULL(MAX(created), 0) + 1 FROM stats))", -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, c.account);
+        sqlite3_bind_text(st, 2, c.name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db_, "SELECT created, rating_sum, rating_cnt, difficulty_sum, difficulty_cnt, games, games2"
+                           " FROM stats WHERE account = ?1 AND name = ?2", -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, c.account);
+        sqlite3_bind_text(st, 2, c.name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            c.created = sqlite3_column_int64(st, 0);
+            c.ratingSum = sqlite3_column_double(st, 1);
+            c.ratingCount = sqlite3_column_int64(st, 2);
+            c.difficultySum = sqlite3_column_double(st, 3);
+            c.difficultyCount = sqlite3_column_int64(st, 4);
+            c.games = sqlite3_column_int64(st, 5);
+            c.games2 = sqlite3_column_int64(st, 6);
+        }
+        sqlite3_finalize(st);
+        published.push_back(std::move(c));
+    }
+    return published;
+}
+
+std::string LocalGameServer::Record(const Campaign& c) const {
+    return "id=" + std::to_string(c.id) + ",title=" + c.title + ",account_id=" + std::to_string(c.account) +
+           ",player_name=" + Base64(c.playerName) + ",author_difficulty=" + std::to_string(c.authorDifficulty) +
+           ",missions=" + std::to_string(c.missions) + ",nation=" + std::to_string(c.nation) +
+           ",rating_cnt=" + std::to_string(c.ratingCount) + ",rating_avrg=" + Number(c.Rating()) +
+           ",rating_weight=" + std::to_string(c.ratingCount) + ",difficulty_cnt=" + std::to_string(c.difficultyCount) +
+           ",difficulty_avrg=" + Number(c.Difficulty()) + ",difficulty_lvl=" + std::to_string(c.DifficultyLevel()) +
+           ",totalgames_cnt=" + std::to_string(c.games) + ",totalgames2_cnt=" + std::to_string(c.games2);
+}
+
+std::optional<LocalGameServer::Account> LocalGameServer::LoggedAccount(const Form& form) {
+    auto a = FindAccount(Trim(FieldOr(form, "Mail")));
+    if (!a || !CheckPassword(*a, FieldOr(form, "Password"))) return std::nullopt;
+    return a;
+}
+
+std::optional<std::string> LocalGameServer::HandleCommunity(const std::string& action, const Form& form) {
+    auto number = [&](const char* name, int64_t fallback) { return Int(FieldOr(form, name)).value_or(fallback); };
+    if (action == "GetGameSavesListV2") {
+        std::vector<Campaign> all = PublishedCampaigns();
+        const int64_t nation = number("Nation", -1), difficulty = number("Difficulty", 0);
+        const int64_t start = std::max<int64_t>(0, number("StartIndex", 0));
+        const int64_t count = std::clamp<int64_t>(number("MaxCount", kMaxListCount), 0, kMaxListCount);
+        const int64_t sortBy = number("SortByType", 0), topId = number("TopId", 0);
+        std::optional<int64_t> author;
+        if (const std::string a = FieldOr(form, "Author"); !a.empty()) {
+            auto name = Unbase64(a);
+            if (name && !name->empty()) {
+                sqlite3_stmt* st = nullptr;
+                sqlite3_prepare_v2(db_, "SELECT id FROM accounts WHERE player_name = ?1 COLLATE NOCASE", -1, &st, nullptr);
+                sqlite3_bind_text(st, 1, name->c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) author = sqlite3_column_int64(st, 0);
+                sqlite3_finalize(st);
+                if (!author) return std::string("<AUTHOR_NOT_FOUND>");
+            }
+        }
+        std::set<int64_t> only;
+        const std::string ids = FieldOr(form, "OnlyId");
+        for (size_t p = 0; !ids.empty() && p <= ids.size();) {
+            size_t e = ids.find(';', p);
+            if (e == std::string::npos) e = ids.size();
+            if (auto v = Int(ids.substr(p, e - p))) only.insert(*v);
+            p = e + 1;
+        }
+        std::vector<Campaign> list;
+        for (Campaign& c : all) {
+            if (nation >= 0 && c.nation != nation) continue;
+            if (difficulty > 0 && c.DifficultyLevel() != difficulty) continue;
+            if (author && c.account != *author) continue;
+            if (!ids.empty() && !only.count(c.id)) continue;
+            list.push_back(std::move(c));
+        }
+        if (sortBy == 3) {
+            // Random: shuffled afresh for the first page, kept for the pages after it.
+            if (start == 0 || randomOrder_.empty()) {
+                randomOrder_.clear();
+                for (const Campaign& c : list) randomOrder_.push_back(c.id);
+                std::shuffle(randomOrder_.begin(), randomOrder_.end(), std::mt19937(std::random_device{}()));
+            }
+            auto rank = [&](int64_t id) {
+                auto it = std::find(randomOrder_.begin(), randomOrder_.end(), id);
+                return it - randomOrder_.begin();
+            };
+            std::stable_sort(list.begin(), list.end(), [&](const Campaign& a, const Campaign& b) { return rank(a.id) < rank(b.id); });
+        } else {
+            std::stable_sort(list.begin(), list.end(), [&](const Campaign& a, const Campaign& b) {
+                switch (sortBy) {
+                    case 1: return a.Rating() > b.Rating();
+                    case 2: return a.created > b.created;
+                    case 4: return a.games2 > b.games2;
+                    default: return a.games > b.games;
+                }
+            });
+        }
+        auto top = std::find_if(list.begin(), list.end(), [&](const Campaign& c) { return topId != 0 && c.id == topId; });
+        if (top != list.end()) std::rotate(list.begin(), top, top + 1);
+        std::string out = "<TOTAL_COUNT=" + std::to_string(list.size()) + ">";
+        for (int64_t i = start; i < static_cast<int64_t>(list.size()) && i < start + count; ++i)
+            out += "<SAVE>" + Record(list[static_cast<size_t>(i)]) + "</SAVE>";
+        return out;
+    }
+    if (action == "GetGameSaveV2" || action == "SetGameSaveParamsV2") {
+        const int64_t id = number("SaveId", 0);
+        std::vector<Campaign> all = PublishedCampaigns();
+        auto c = std::find_if(all.begin(), all.end(), [&](const Campaign& x) { return x.id == id; });
+        if (c == all.end()) return std::string("<ERROR=tCommunityErrorNotFound>");
+        if (action == "GetGameSaveV2")
+            return "<PARAMS>" + Record(*c) + "</PARAMS>" + (FieldOr(form, "RetSave") == "1" ? "<##SAVE>" + c->data + "</##SAVE>" : "");
+        // A previous value of -1 adds a vote; another replaces the earlier vote.
+        auto vote = [&](const char* field, const char* prevField, int lo, int hi, double& sum, int64_t& cnt) {
+            if (!Field(form, field)) return true;
+            const int64_t v = number(field, 0), prev = number(prevField, -1);
+            if (v < lo || v > hi || (prev != -1 && (prev < lo || prev > hi))) return false;
+            if (prev == -1 || cnt == 0) {
+                sum += static_cast<double>(v);
+                ++cnt;
+            } else {
+                sum += static_cast<double>(v - prev);
+            }
+            return true;
+        };
+        if (!vote("Difficulty", "PrevDifficulty", 1, 3, c->difficultySum, c->difficultyCount) ||
+            !vote("Rating", "PrevRating", 1, 5, c->ratingSum, c->ratingCount))
+            return std::string("<ERROR=tCloudErrorBadRequest>");
+        if (FieldOr(form, "IncreaseGamesCount") == "1") ++c->games;
+        if (FieldOr(form, "IncreaseGames2Count") == "1") ++c->games2;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, "UPDATE stats SET rating_sum = ?1, rating_cnt = ?2, difficulty_sum = ?3, difficulty_cnt = ?4,"
+                           " games = ?5, games2 = ?6 WHERE account = ?7 AND name = ?8", -1, &st, nullptr);
+        sqlite3_bind_double(st, 1, c->ratingSum);
+        sqlite3_bind_int64(st, 2, c->ratingCount);
+        sqlite3_bind_double(st, 3, c->difficultySum);
+        sqlite3_bind_int64(st, 4, c->difficultyCount);
+        sqlite3_bind_int64(st, 5, c->games);
+        sqlite3_bind_int64(st, 6, c->games2);
+        sqlite3_bind_int64(st, 7, c->account);
+        sqlite3_bind_text(st, 8, c->name.c_str(), -1, SQLITE_TRANSIENT);
+        const bool ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+        return std::string(ok ? "<SETPARAMS_OK>" : "<ERROR=tCloudErrorServer>");
+    }
+    if (action == "GetChallangeOfTheDayLeaderboard") {
+        std::string out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT s.account, a.player_name, s.points, s.games FROM scores s JOIN accounts a ON a.id = s.account"
+                           " ORDER BY s.points DESC, s.account", -1, &st, nullptr);
+        const std::optional<Account> own =
+            FieldOr(form, "IncludePlayerScore") == "2" ? LoggedAccount(form) : std::optional<Account>{};
+        int position = 0;
+        bool ownShown = false;
+        std::string ownRow;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++position;
+            const int64_t id = sqlite3_column_int64(st, 0);
+            const unsigned char* n = sqlite3_column_text(st, 1);
+            const std::string row = "<SCORE_PLAYER>ACCOUNT_ID=" + std::to_string(id) + ",NAME=" +
+                                    Base64(n ? reinterpret_cast<const char*>(n) : "") + ",POINTS=" +
+                                    std::to_string(sqlite3_column_int64(st, 2)) + ",GAMES=" +
+                                    std::to_string(sqlite3_column_int64(st, 3)) + ",POSITION=" + std::to_string(position) +
+                                    "</SCORE_PLAYER>";
+            if (position <= kLeaderboardRows) {
+                out += row;
+                ownShown = ownShown || (own && own->id == id);
+            } else if (own && own->id == id) {
+                ownRow = row;
+            }
+        }
+        sqlite3_finalize(st);
+        if (own && !ownShown) out += ownRow;
+        return out;
+    }
+    if (action == "CompletedChallangeOfTheDay" || action == "Multi_ChangePlayerName") {
+        auto a = LoggedAccount(form);
+        if (!a) return std::string("<ERROR=tCloudErrorWrongPassword>");
+        sqlite3_stmt* st = nullptr;
+        if (action == "CompletedChallangeOfTheDay") {
+            const int64_t points = number("Points", -1);
+            if (points < 0 || points > 1000000) return std::string("<ERROR=tCloudErrorBadRequest>");
+            sqlite3_prepare_v2(db_, "INSERT INTO scores(account, points, games) VALUES(?1, ?2, 1) ON CONFLICT(account)"
+                               " DO UPDATE SET points = points + ?2, games = games + 1", -1, &st, nullptr);
+            sqlite3_bind_int64(st, 1, a->id);
+            sqlite3_bind_int64(st, 2, points);
+            sqlite3_step(st);
+            sqlite3_finalize(st);
+            return std::string("<OK>");
+        }
+        const std::string name = FieldOr(form, "PlayerName");
+        if (name.size() < 4 || name.size() > 15 || !std::all_of(name.begin(), name.end(), AllowedNameCharacter))
+            return std::string("<ERROR=tCloudErrorBadRequest>");
+        sqlite3_prepare_v2(db_, "SELECT id FROM accounts WHERE player_name = ?1 COLLATE NOCASE AND id != ?2", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, a->id);
+        const bool used = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        if (used) return std::string("<CHANGENAME_USED>");
+        sqlite3_prepare_v2(db_, "UPDATE accounts SET player_name = ?1 WHERE id = ?2", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, a->id);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        return std::string("<CHANGENAME_OK>");
+    }
+    return std::nullopt;
 }
 
 void LocalGameServer::AddFault(const std::string& action, Fault fault, int count) {

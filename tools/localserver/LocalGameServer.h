@@ -107,6 +107,19 @@ private:
     std::optional<Fault> TakeFault(const std::string& action);
     void Setup();
 
+    // The community side (LocalGameServerCommunity.cpp).
+    struct Campaign;
+    bool OpenCommunity();
+    /// The reply to a community action; none for other actions.
+    std::optional<std::string> HandleCommunity(const std::string& action, const Form& form);
+    std::vector<Campaign> PublishedCampaigns();
+    std::string Record(const Campaign& c) const;
+    /// The statistics the server keeps of an account's campaign save, as save properties.
+    std::vector<std::pair<std::string, std::string>> StatisticsOf(int64_t account, const std::string& name);
+    void DeleteCommunityData(int64_t account);
+    std::optional<Account> LoggedAccount(const Form& form);
+    std::vector<int64_t> randomOrder_;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Settings settings_;

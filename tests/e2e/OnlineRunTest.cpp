@@ -1,0 +1,181 @@
+// The cloud save played through the program against the local server program: a stored login sends
+// the device's career to an empty account; a wiped device gets it back byte for byte; a second device
+// with another career on the account moves nothing and shows the conflict box; without a server set
+// up nothing is sent and the cloud scene says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "OnlineServerRun.h"
+#include "ProgramRun.h"
+#include "career/Player.h"
+#include "core/stores/SaveWrapper.h"
+#include "engine/io/KeyValueStore.h"
+#include "online/CloudSave_Game.h"
+
+namespace {
+
+using zeltest::Done;
+namespace fs = std::filesystem;
+using Careers = std::map<std::string, std::string>;
+
+std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+
+class OnlineRunTest : public zeltest::OnlineServerRun {
+protected:
+    void TearDown() override {
+        Open(root_ / "game");
+        zeltest::OnlineServerRun::TearDown();
+    }
+    // The stores of a data folder, opened fresh in this process.
+    static void Open(const fs::path& dir) {
+        eng::DataFolder::SetRoot(dir.string());
+        eng::TestReset::All();
+        eng::SecureStore::ResetForTests();
+    }
+    static void Close() {
+        SaveWrapper::Save();
+        eng::SecureStore::Instance().Flush();
+        eng::SecureStore::ResetForTests();
+        eng::TestReset::All();
+    }
+    // A career of nation 0 in `dir`, as an earlier run would have left it, and the login the login
+    // screen stores; the folder's stores are open afterwards.
+    void MakeCareer(const fs::path& dir, int gold) {
+        Open(dir);
+        Player::SetAdvancedMode(true);
+        Player::SetNation(eNation::us);
+        Player::AddGold(gold);
+        Player::Save();
+        ASSERT_TRUE(CloudSave_StoreLogin::Store(email_, CloudSave_Utils::MD5_encrypt("secret1")));
+        Close();
+        Open(dir);
+    }
+    static Careers CareersIn(const fs::path& dir) {
+        Open(dir);
+        Careers out;
+        for (const std::string& k : SaveWrapper::Keys())
+            if (k.rfind("Save_QL_", 0) == 0) out[k] = SaveWrapper::GetString(k);
+        return out;
+    }
+    static std::string ExportOf(const fs::path& dir) {
+        Open(dir);
+        return Player::ExportGameplayCloudSave();
+    }
+    // What the account holds, read by a login of this process.
+    std::string Held() {
+        Open(root_ / "game");
+        CloudSave_Config::Reload();
+        CloudSave_UserSession::clearUser();
+        Done d;
+        auto* login = Login(false, d);
+        EXPECT_TRUE(login->GetResult() && login->loadSaveComplete);
+        const std::string held = login->loadedSaves.GetSave("gameplay");
+        login->Destroy();
+        return held;
+    }
+    void Register() {
+        Done d;
+        auto* reg = Login(true, d);
+        ASSERT_TRUE(reg->GetResult()) << server_->log();
+        reg->Destroy();
+    }
+    // The game's server settings, copied from the folder the server points at.
+    void CopySettings(const fs::path& to) {
+        fs::create_directories(to / "settings");
+        for (const char* f : {"settings/CloudServer.json", "settings/CloudServer-ca.pem"})
+            fs::copy_file(root_ / "game" / f, to / f, fs::copy_options::overwrite_existing);
+    }
+    zeltest::ProgramRun Play(const fs::path& dir, const std::string& script) {
+        Close();
+        return zeltest::RunProgramIn(dir.string(), "--headless --script " + Script(script));
+    }
+    static void ExpectPassed(const zeltest::ProgramRun& run, const std::string& script) {
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_NE(run.output.find(script + " passed"), std::string::npos) << run.output;
+    }
+};
+
+TEST_F(OnlineRunTest, RegisterAndSendThenAWipedDeviceGetsTheCareerBackByteForByte) {
+    StartServer(false);
+    Register();
+    MakeCareer(root_ / "game", 500);
+    const auto sent = Play(root_ / "game", "online_send.zscript");
+    ExpectPassed(sent, "online_send.zscript");
+    const Careers before = CareersIn(root_ / "game");
+    ASSERT_TRUE(before.count("Save_QL_0") && before.count("Save_QL_Common"));
+    const std::string local = ExportOf(root_ / "game");
+    EXPECT_EQ(Held(), local) << "the account holds the device's career";
+    EXPECT_EQ(server_->log().find(CloudSave_Utils::MD5_encrypt("secret1")), std::string::npos) << "no password field is logged";
+
+    // The device wiped; the player restores the server settings and logs in again.
+    const fs::path keep = root_ / "kept";
+    fs::create_directories(keep);
+    CopySettings(keep);
+    Close();
+    eng::DataFolder::SetRoot("");
+    fs::remove_all(root_ / "game");
+    fs::create_directories(root_ / "game/settings");
+    for (const char* f : {"CloudServer.json", "CloudServer-ca.pem"})
+        fs::copy_file(keep / "settings" / f, root_ / "game/settings" / f);
+    Open(root_ / "game");
+    ASSERT_TRUE(CareersIn(root_ / "game").empty());
+    ASSERT_TRUE(CloudSave_StoreLogin::Store(email_, CloudSave_Utils::MD5_encrypt("secret1")));
+    const auto restored = Play(root_ / "game", "online_restore.zscript");
+    ExpectPassed(restored, "online_restore.zscript");
+    EXPECT_EQ(CareersIn(root_ / "game"), before);
+    EXPECT_EQ(Held(), local);
+}
+
+TEST_F(OnlineRunTest, AConflictBetweenTwoDataFoldersMovesNothing) {
+    StartServer(false);
+    Register();
+    MakeCareer(root_ / "game", 100);
+    const std::string first = ExportOf(root_ / "game");
+    CloudSave_Config::Reload();
+    CloudSave_UserSession::logged_email = email_;
+    CloudSave_UserSession::logged_password = CloudSave_Utils::MD5_encrypt("secret1");
+    ASSERT_TRUE(Store(first));
+
+    const fs::path second = root_ / "second";
+    CopySettings(second);
+    MakeCareer(second, 900);
+    const std::string other = ExportOf(second);
+    CloudSave_Saves a, b;
+    a.AddSave("gameplay", first);
+    b.AddSave("gameplay", other);
+    ASSERT_EQ(Player::CompareSave(a, b), static_cast<int>(CloudSave_GameInterface::CompareSaveResult::Conflict))
+        << "two careers of their own\n" << first << "\n" << other;
+    const Careers before = CareersIn(second);
+    const size_t logBefore = server_->log().size();
+    const auto run = Play(second, "online_conflict.zscript");
+    ExpectPassed(run, "online_conflict.zscript");
+    EXPECT_EQ(CareersIn(second), before);
+    EXPECT_EQ(Held(), first);
+    const std::string during = server_->log().substr(logBefore);
+    EXPECT_NE(during.find("LoginV2"), std::string::npos) << during;
+    EXPECT_EQ(during.find("StoreGameSaveV2"), std::string::npos) << during;
+}
+
+TEST_F(OnlineRunTest, NoServerConfiguredSendsNothing) {
+    // A server runs, but this device has none set up: it never hears from it.
+    StartServer(false);
+    const fs::path device = root_ / "device";
+    MakeCareer(device, 300);
+    const Careers before = CareersIn(device);
+    Open(device);
+    const std::string login = eng::SecureStore::Instance().GetString(CloudSave_StoreLogin::kPassword);
+    const std::string serverLog = server_->log();
+    const auto run = Play(device, "online_no_server.zscript");
+    ExpectPassed(run, "online_no_server.zscript");
+    EXPECT_EQ(run.output.find("CloudSave - "), std::string::npos) << run.output;
+    EXPECT_EQ(server_->log(), serverLog);
+    EXPECT_EQ(CareersIn(device), before);
+    Open(device);
+    EXPECT_EQ(eng::SecureStore::Instance().GetString(CloudSave_StoreLogin::kPassword), login) << "the stored login is kept";
+    EXPECT_FALSE(fs::exists(device / "settings/CloudServer.json"));
+}
+
+}  // namespace
