@@ -143,6 +143,13 @@ void CloudSave_Controller::StartFirstScreen() {
     gi->OnShowCloudScreens();
 }
 
+// The choice is made in the scene's first frame, before anything is shown in a scene that goes on at once.
+void CloudSave_Controller::Start() {
+    if (destroyingUnwantedThis || !startFirtScreen) return;
+    startFirtScreen = false;
+    StartFirstScreen();
+}
+
 void CloudSave_Controller::Update() {
     if (destroyingUnwantedThis) return;
     if (startFirtScreen) {

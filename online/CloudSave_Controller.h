@@ -65,6 +65,7 @@ public:
     static std::string StatusText(const std::string& text1, const std::string& text2 = "");
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

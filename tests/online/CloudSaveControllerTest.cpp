@@ -224,7 +224,10 @@ TEST_F(CloudSaveControllerTest, ABackgroundLoginWithoutAnAnswerTimesOut) {
     server->AddFault("LoginV2", hold);
     CloudSave_Controller* ctl = Controller();
     ctl->StartFirstScreen();
-    ASSERT_TRUE(RunUntil([&] { return server->IsHolding(); }));
+    // The request is under way on the network thread; frames (and so the time-out's game time) wait
+    // until the server holds it, however slow the machine.
+    for (int i = 0; i < 2000 && !server->IsHolding(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(server->IsHolding());
     const float start = eng::Time::time();
     ASSERT_TRUE(RunUntil([&] { return !ctl->IsLoggingIn(); }, 60));
     EXPECT_GE(eng::Time::time() - start, CloudSave_Config::backgroundLoginTimeout - 0.5f);
