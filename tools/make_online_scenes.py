@@ -43,7 +43,7 @@ def menu_camera():
                           {"type": "ControllerSelectionWindow", "defaultFirstSelected": "CloudConflictMessage/CloseButton"}],
            "children": [panel("Panel", (0, 0, 0.5), (9, 5, 1)),
                         label("Title", "tCloudConflictTitle", (0, 1.7, 0), size=0.07),
-                        wrapped("Text", "tCloudConflictMessage", (0, 0.3, 0), 0.042, 8), close]}
+                        wrapped("Text", "tCloudConflictMessage", (0, 0.3, 0), 0.042, 7.4), close]}
     return {"template": "MUI/UICamera", "name": "MUI_Camera", "children": [line, box]}
 
 
