@@ -15,6 +15,7 @@
 #include "core/platform/FPSSetup.h"
 #include "core/startup/StartApplication.h"
 #include "core/startup/StartupNotices.h"
+#include "editor/EditorScriptCommands.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
         TestPilot::AddScriptCommand();
         MenuScriptCommands::Add();
         CareerScriptCommands::Add();
+        EditorScriptCommands::Add();
         runner = std::make_unique<eng::ScriptRunner>();
         if (!runner->LoadFile(opts->script)) return 2;
     }

@@ -22,6 +22,12 @@ std::string CustomMissionTranslatedText::GetText(const std::string& lang, bool r
     return "???";
 }
 
+const std::string* CustomMissionTranslatedText::FindText(const std::string& lang) const {
+    for (const auto& [code, text] : lang2text)
+        if (code == lang) return &text;
+    return nullptr;
+}
+
 std::string CustomMissionTranslatedText::GetLocalizedText() const {
     const std::string lang = MUI_data::Get(eCheck::translateCommunityTexts) ? Trl::GetCurrentLanguageCode() : defLang;
     return GetText(lang, true);

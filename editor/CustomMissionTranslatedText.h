@@ -20,6 +20,8 @@ public:
     /// The language's text; with retDefault a missing or empty one falls back to "EN", then the first
     /// non-empty text, then "???".
     std::string GetText(const std::string& lang, bool retDefault) const;
+    /// The language's own text, none without one; copies nothing (read each frame).
+    const std::string* FindText(const std::string& lang) const;
     std::string GetEditorText() const { return GetText(editorLang, true); }
     /// The player's language when community texts are translated, else English.
     std::string GetLocalizedText() const;

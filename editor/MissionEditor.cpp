@@ -397,6 +397,12 @@ void MissionEditor::AddNewMission() {
 
 void MissionEditor::SaveCampaign() {
     if (!campaign) return;
+    // Edits of tasks may have left a published mission unflyable: such a campaign is not shared.
+    if (campaign->active && !IsValidMission(true, true)) {
+        campaign->active = false;
+        campaign->changed = true;
+        Log::Info("MissionEditor: campaign " + std::to_string(campaign->campaignUID) + " no longer valid, unpublished");
+    }
     // A campaign stored for the first time changes the saves as much as an edit does.
     const bool changed = campaign->changed || campaign->campaignUID <= 0;
     if (changed) changedCampaigns = true;
@@ -419,8 +425,9 @@ void MissionEditor::ReloadTerrain() {
     // Before the first run the scene is still being made; the first run builds the preview.
     if (!mission || !started_) return;
     TerrainGen4::dontDelayInit = true;
-    if (Location* l = Location::instance.get()) Object::Destroy(l->gameObject());
-    if (ForestGenerator* f = ForestGenerator::instance.get()) Object::Destroy(f->gameObject());
+    // At once: the new location's spawn areas and roads must not meet the old ones.
+    if (Location* l = Location::instance.get()) Object::DestroyImmediate(l->gameObject());
+    if (ForestGenerator* f = ForestGenerator::instance.get()) Object::DestroyImmediate(f->gameObject());
     const std::string path = "MISSIONS/LOCATION_" + std::to_string(mission->locationID);
     auto location = Template::Load(path);
     if (!location) return;

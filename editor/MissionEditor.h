@@ -8,18 +8,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "career/eNation.h"
+#include "editor/CustomMissionData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "online/CloudSave_Saves.h"
 
 class CustomCampaignData;
-class CustomMissionData;
 class Location;
 class MissionTemplate;
 
@@ -143,6 +144,57 @@ public:
     void ReloadTerrain();
     /// A custom height was moved: the preview rebuilds 1 s after the last move.
     void OnCustomTerrainHeightChanged();
+
+    // Campaign-level editing (the campaigns window).
+    void DeleteCampaign();
+    void SetCampaignNation(eNation n);
+    void SetCampaignDifficulty(int difficulty);
+    void SetCampaignActive(bool active);
+    /// The first property of the account's cloud save "Custom_" + uid whose name matches without
+    /// case; "" when there is none.
+    static std::string GetCampaignCloudProperty(int32_t uid, const std::string& name);
+    static std::optional<float> GetCampaignCloudRateDifficultyAvrg(int32_t uid);
+    static std::optional<int> GetCampaignCloudRateDifficultyCount(int32_t uid);
+    static std::optional<float> GetCampaignCloudRateRatingAvrg(int32_t uid);
+    static std::optional<int> GetCampaignCloudRateRatingCount(int32_t uid);
+    static std::optional<int> GetCampaignCloudTotalCampaignsCount(int32_t uid);
+    static std::optional<int> GetCampaignCloudTotalMissionsCount(int32_t uid);
+
+    // Missions; an index outside the list does nothing.
+    void SetCurrentMission(int index);
+    void DeleteMission(int index);
+    void MoveMissionUp(int index);
+    void MoveMissionDown(int index);
+    int FindMissionIdx() const;
+
+    // The current mission's place, terrain and weather.
+    void SetLocationID(int id);
+    void SetTerrainHeightType(eTerrainH type);
+    void SetTerrainHeightCustom(float x, float y, float z);
+    void SetTerrainCondition(eBiome biome);
+    void SetWeatherType(int weather);
+    /// Counts (and with `remove` deletes) the tasks the location does not accept, last to first.
+    int RemoveTasksNotMatchingLocation(int locationID, bool remove);
+
+    // The current mission's tasks; an index outside the list does nothing.
+    void AddTask(const CustomMissionTask& task);
+    void DeleteTask(int index);
+    void MoveTaskUp(int index);
+    void MoveTaskDown(int index);
+    void SetTaskType(int index, int type);
+    void SetTaskEqType(int index, eqType e);
+    void SetTaskCount(int index, int count);
+    void SetTaskWavesCount(int index, int waves);
+
+    // The current mission's planes; an index outside the list does nothing.
+    void AddPlane(const CustomMissionPlane& plane);
+    void DeletePlane(int index);
+    void MovePlaneUp(int index);
+    void MovePlaneDown(int index);
+    void SetPlaneTemplateID(int index, const std::string& templateID);
+    void SetPlaneLoadoutID(int index, int loadoutID);
+    void SetPlaneLevel(int index, int level);
+    void SetEnemyNation(eNation n);
 
     void OnTestMission();
     void OnShowHelp(int window);

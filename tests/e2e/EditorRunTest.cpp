@@ -57,4 +57,29 @@ TEST(EditorRun, AStoredCampaignIsTestFlownAndTheEditorComesBackToIt) {
         EXPECT_NE(r.output.find(step), std::string::npos) << step;
 }
 
+// Two runs on one data folder: the first builds a campaign through the editor's windows, saves and
+// publishes it and leaves; the second finds it as it was and test-flies it.
+TEST(EditorRun, ACampaignBuiltInTheWindowsIsFoundAgainAndFlownInTheNextRun) {
+    char d[] = "/tmp/zel-e2e-editor2-XXXXXX";
+    ASSERT_TRUE(mkdtemp(d));
+    const std::string dir = d;
+    const std::string env = "ZELVANITH_DATA_DIR=" + dir;
+    const zeltest::ProgramRun first =
+        zeltest::RunProgram("--headless --scene editor -seed 11 --frames 6000 --script " + Script("editor_add_campaign.zscript"), env);
+    EXPECT_EQ(first.code, 0) << first.output;
+    EXPECT_NE(first.output.find("editor_add_campaign.zscript passed"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+    for (const char* step : {"MissionEditor: preview of MISSIONS/LOCATION_3 built", "Scene loaded: communityMenu"})
+        EXPECT_NE(first.output.find(step), std::string::npos) << step;
+
+    const zeltest::ProgramRun second =
+        zeltest::RunProgram("--headless --scene editor -seed 11 --frames 12000 --script " + Script("editor_second_visit.zscript"), env);
+    EXPECT_EQ(second.code, 0) << second.output;
+    EXPECT_NE(second.output.find("editor_second_visit.zscript passed"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
+    for (const char* step : {"Scene loaded: base", "Scene loaded: mission", "Scene loaded: loader"})
+        EXPECT_NE(second.output.find(step), std::string::npos) << step;
+    if (!std::getenv("ZEL_KEEP")) std::system(("rm -rf " + dir).c_str());
+}
+
 }  // namespace

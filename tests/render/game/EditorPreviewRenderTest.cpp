@@ -9,6 +9,7 @@
 #include "editor/MissionEditor.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "missions/Location.h"
 #include "missions/MissionGenerator.h"
@@ -59,6 +60,11 @@ TEST_F(EditorPreviewRenderTest, AStoredMissionIsPreviewedUnderTheEditorCamera) {
     EXPECT_EQ(MissionGenerator::hType, eTerrainH::num);
     ASSERT_TRUE(EditorCamera::instance);
     EXPECT_EQ(EditorCamera::instance->transform()->position(), Vector3(0, 1000, 0));
+    // The campaigns window opens with the editor; closed, it shows the preview.
+    GameObject* window = GameObject::Find("MissionEditor/EditorUI/CampaignWindow");
+    ASSERT_TRUE(window);
+    window->SetActive(false);
+    Engine::RunFrame();
     auto shot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), kW);
