@@ -45,8 +45,6 @@ ZEL_REGISTER(EditorCampaignWindow) {
 }
 
 namespace {
-const char* const kNationKeys[] = {"tEditorNation_US", "tEditorNation_EN", "tEditorNation_Russia", "tEditorNation_Germany",
-                                   "tEditorNation_JAP"};
 const char* const kDifficultyNames[] = {"Easy", "Medium", "Hard"};
 }  // namespace
 
@@ -138,7 +136,7 @@ void EditorCampaignWindow::UpdateNation() {
     MUI_ComboBox* combo = comboNation.get();
     if (!ed || !ed->GetCampaign() || !combo) return;
     if (combo->GetItemsCount() == 0)
-        for (const char* k : kNationKeys) combo->AddItem(Trl::Get(k));
+        for (int n = 0; n < 5; ++n) combo->AddItem(EditorUI::NationName(n));
     if (newNationSelect) {
         combo->SetNotSelectedText(Trl::Get("tEditorLabelCampaignSelectNation"));
         EditorUI::SetComboTextColor(combo, newSelectInfoTextColor);

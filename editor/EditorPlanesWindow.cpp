@@ -24,11 +24,6 @@ ZEL_REGISTER(EditorPlanesWindow) {
     r.Message("OnSetEnemy", &EditorPlanesWindow::OnSetEnemy);
 }
 
-namespace {
-const char* const kNationKeys[] = {"tEditorNation_US", "tEditorNation_EN", "tEditorNation_Russia", "tEditorNation_Germany",
-                                   "tEditorNation_JAP"};
-}
-
 void EditorPlanesWindow::Awake() {
     createdPlanes.lineTemplate = planeLine;
     createdPlanes.lineNext = planeLineNext;
@@ -70,8 +65,7 @@ void EditorPlanesWindow::FillEnemies() {
     c->ClearItems();
     const auto enemies = ed->GetCampaign()->GetPossibleEnemies();
     for (size_t i = 0; i < enemies.size(); ++i) {
-        const int n = static_cast<int>(enemies[i]);
-        c->AddItem(Trl::Get(n >= 0 && n < 5 ? kNationKeys[n] : "tEditorNation_US"));
+        c->AddItem(EditorUI::NationName(static_cast<int>(enemies[i])));
         if (enemies[i] == ed->GetMission()->enemyNation) c->SetSelected(static_cast<int>(i));
     }
 }

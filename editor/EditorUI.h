@@ -21,6 +21,8 @@ void Show(const eng::Handle<eng::GameObject>& go, bool on);
 /// The colour of the combo box's shown text (white without one).
 eng::Color ComboTextColor(const MUI_ComboBox* c);
 void SetComboTextColor(MUI_ComboBox* c, const eng::Color& color);
+/// The translated name of nation 0 to 4 (the nations' order of the editor's boxes).
+std::string NationName(int nation);
 /// The first text in the object's tree, inactive ones included.
 eng::TextMesh* FirstText(eng::GameObject* go);
 }  // namespace EditorUI

@@ -2,7 +2,7 @@
 // what unpublishes a campaign, the targets a task is offered, and the cloud statistics.
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
+#include "EditorTestSupport.h"
 #include "core/stores/SaveWrapper.h"
 #include "editor/CustomCampaignData.h"
 #include "editor/EditorCampaignWindow.h"
@@ -21,15 +21,10 @@ namespace {
 // A destroy task that makes a mission flyable on its own: 10 fighters in 2 waves.
 const CustomMissionTask kDestroy{1, eqType::jetFighter, 10, 2};
 
-class EditorEditTest : public SceneTest {
+class EditorEditTest : public zeltest::EditorSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        Resources::SetRoot(ZEL_RESOURCE_DIR);
-        SecureStore::Instance().DeleteAll();
-        SaveWrapper::ResetForTests();
-        MissionEditor::shownNotLoggedToCloudMessage = true;
-        MissionGenerator::ClearMissionData();
+        EditorSceneTest::SetUp();
         ed = GameObject::Create("MissionEditor")->AddComponent<MissionEditor>();
         ed->AddNewCampaign(false, 0);
         ed->campaign->changed = false;
@@ -37,8 +32,7 @@ protected:
     void TearDown() override {
         CloudSave_UserSession::cloudSaves.Clear();
         CloudSave_UserSession::logged_ban_info.clear();
-        SecureStore::Instance().DeleteAll();
-        SceneTest::TearDown();
+        EditorSceneTest::TearDown();
     }
     /// A published campaign whose current mission is valid.
     void Publish() {

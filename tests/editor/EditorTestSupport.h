@@ -2,7 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "SceneTestSupport.h"
 #include "core/stores/SaveWrapper.h"
+#include "editor/MissionEditor.h"
+#include "engine/io/Resources.h"
+#include "missions/MissionGenerator.h"
 #include "engine/scene/Engine.h"
 #include "engine/io/KeyValueStore.h"
 
@@ -23,6 +27,24 @@ protected:
         eng::SecureStore::Instance().DeleteAll();
         eng::SecureStore::Instance().Flush();
         eng::Engine::Shutdown();
+    }
+};
+
+/// A headless scene with the game's resources, an empty store and no mission prepared; the editor's
+/// once-per-run notice counts as shown, so it takes no turn of the message box.
+class EditorSceneTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::Resources::SetRoot(ZEL_RESOURCE_DIR);
+        eng::SecureStore::Instance().DeleteAll();
+        SaveWrapper::ResetForTests();
+        MissionEditor::shownNotLoggedToCloudMessage = true;
+        MissionGenerator::ClearMissionData();
+    }
+    void TearDown() override {
+        eng::SecureStore::Instance().DeleteAll();
+        SceneTest::TearDown();
     }
 };
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "SceneTestSupport.h"
+#include "EditorTestSupport.h"
 #include "core/config/GameConfig.h"
 #include "core/stores/SaveWrapper.h"
 #include "editor/CustomCampaignData.h"
@@ -65,15 +65,10 @@ TEST(TranslationReply, ACapNeverSplitsACharacter) {
 
 // A translator window built from plain objects: the editor language's field, a line template with its
 // own field, and a spacing marker; languages EN, DE and FR offered by the config.
-class EditorTranslatorTest : public SceneTest {
+class EditorTranslatorTest : public zeltest::EditorSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        Resources::SetRoot(ZEL_RESOURCE_DIR);
-        SecureStore::Instance().DeleteAll();
-        SaveWrapper::ResetForTests();
-        MissionEditor::shownNotLoggedToCloudMessage = true;
-        MissionGenerator::ClearMissionData();
+        EditorSceneTest::SetUp();
         SetConfig({});
         filter = std::make_shared<WordListBadWordFilter>();
         filter->words = {"badword"};
@@ -103,8 +98,7 @@ protected:
         PlatformServices::InstallBadWords(nullptr);
         SetConfig({});
         Http::SetCaFile("");
-        SecureStore::Instance().DeleteAll();
-        SceneTest::TearDown();
+        EditorSceneTest::TearDown();
     }
     static void SetConfig(ConfigLines lines) {
         GameConfig::HaveConfigValue("");

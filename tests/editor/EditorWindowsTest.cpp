@@ -1,7 +1,7 @@
 // The editor's windows in the "editor" scene, headless: what each shows and what its buttons do.
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
+#include "EditorTestSupport.h"
 #include "core/stores/SaveWrapper.h"
 #include "editor/CustomCampaignData.h"
 #include "editor/EditorCampaignWindow.h"
@@ -25,19 +25,13 @@ using namespace eng;
 
 namespace {
 
-class EditorWindowsTest : public SceneTest {
+class EditorWindowsTest : public zeltest::EditorSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        Resources::SetRoot(ZEL_RESOURCE_DIR);
-        SecureStore::Instance().DeleteAll();
-        SaveWrapper::ResetForTests();
-        MissionEditor::shownNotLoggedToCloudMessage = true;
-        MissionGenerator::ClearMissionData();
+        EditorSceneTest::SetUp();
     }
     void TearDown() override {
-        SecureStore::Instance().DeleteAll();
-        SceneTest::TearDown();
+        EditorSceneTest::TearDown();
     }
     MissionEditor* Load() {
         SceneManager::LoadScene("editor");
