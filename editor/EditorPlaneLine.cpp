@@ -8,9 +8,12 @@
 #include "editor/EditorPlanesWindow.h"
 #include "editor/EditorUI.h"
 #include "editor/MissionEditor.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
+#include "menus/PlaneShopPictures.h"
 #include "ui/combo/MUI_ComboBox.h"
 
 using namespace eng;
@@ -105,7 +108,13 @@ void EditorPlaneLine::FillLevel() {
 }
 
 void EditorPlaneLine::FillIcon() {
-    // No rendered picture of the aircraft exists to show: the line keeps its placeholder panel.
+    Renderer* r = planeIcon.get();
+    const CustomMissionPlane* p = GetPlane();
+    if (!r || !p) return;
+    auto picture = PlaneShopPictures::Get(PlayerPlane::GetTemplate(p->templateID));
+    // Without a picture (an unknown aircraft) the line keeps its placeholder panel.
+    if (!picture) return;
+    if (Material* m = r->material()) m->SetTexture("_MainTex", picture);
 }
 
 void EditorPlaneLine::OnSetPlaneType(int index) {

@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mission_scene import MUI_LAYER, UI_Y, button, call, show_hide, ui, ui_camera  # noqa: E402
 from make_menu_scenes import settings_window as menu_settings_window  # noqa: E402
-from make_ui_scene import collider, label, quad, text, write  # noqa: E402
+from make_ui_scene import QUAD, collider, label, quad, text, write  # noqa: E402
 
 EDITOR = "MissionEditor"
 UI = "EditorUI"
@@ -301,7 +301,10 @@ def planes_window():
                                 "planeIcon": line + "/Icon#MeshRenderer"}],
                 "children": [
                     quad("Bkg", "Row", position=(0, 0, 0.01), scale=(10.2, 0.64, 1)),
-                    quad("Icon", "Track", position=(-4.7, 0, -0.02), scale=(0.8, 0.5, 1)),
+                    # The aircraft's picture; the plate of the menus' pictures until one is set.
+                    dict(quad("Icon", "Track", position=(-4.65, 0, -0.02), scale=(0.9, 0.45, 1)),
+                         components=[{"type": "MeshFilter", "mesh": QUAD},
+                                     {"type": "MeshRenderer", "materials": ["UI/PlanePictureBkg"]}]),
                     stepper("Level", line + "/Level", 2.6, "", line, "OnLevelIncrease"),
                     line_button("Up", "^", 3.65, own, "OnPlaneUp", width=0.45),
                     line_button("Down", "v", 4.2, own, "OnPlaneDown", width=0.45),
@@ -428,7 +431,9 @@ def editor():
         "controllerButtonPrevWnd": UI + "/Menu/PrevButton",
         "controllerButtonNextWnd": UI + "/Menu/NextButton",
     }
-    return {"name": EDITOR, "components": [fields, {"type": "InitiateLayerMasks"}, {"type": "WeatherLoader"}, {"type": "ColorSetup"}],
+    # MUI_Init: the options, and the aircraft pictures of the plane lines for as long as the scene.
+    return {"name": EDITOR, "components": [{"type": "MUI_Init"}, fields, {"type": "InitiateLayerMasks"}, {"type": "WeatherLoader"},
+                                           {"type": "ColorSetup"}],
             "children": [interface()]}
 
 
