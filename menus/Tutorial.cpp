@@ -25,7 +25,11 @@
 #include "flight/hud/Message.h"
 #include "missions/Mission.h"
 #include "missions/MissionGenerator.h"
+#include "menus/BaseMenu.h"
+#include "menus/ResourcesMenu.h"
+#include "menus/StructuresMenu.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 
 bool Tutorial::RadioOnMissionStart() {
     if (MissionGenerator::customMission) return false;
@@ -104,6 +108,14 @@ eng::detail::WaitAwaiter NoBoxOpen() { return eng::WaitWhile([] { return Message
 }  // namespace
 
 void Tutorial::Start() { StartRoutine(FirstRun()); }
+
+void Tutorial::SelectMenuButton(bool briefing) {
+    const BaseMenu* menu = BaseMenu::instance.get();
+    if (!menu || !ControllerInput::HaveUIInputFromJoystick()) return;
+    eng::GameObject* window = menu->controllerWindowMenuButtons.get();
+    auto* w = window ? window->GetComponent<ControllerSelectionWindow>() : nullptr;
+    if (w) w->SelectObject((briefing ? menu->menuButtonBriefing : menu->menuButtonHangar).get());
+}
 
 eng::Routine Tutorial::FirstRun() {
     destroyedEnemyPlanesCount = 0;
@@ -384,6 +396,7 @@ eng::Routine Tutorial::BasePoll() {
             SetNextStep();
             SetPlaneFlying(0);
             RaiseFuelTo(first ? 600 : 900);
+            if (!first) SelectMenuButton(false);
             break;
         }
         case eTutorial::closeMsgBoxBA:
@@ -394,6 +407,36 @@ eng::Routine Tutorial::BasePoll() {
             break;
         case eTutorial::closeMsgBoxBB:
             if (!MessageBox::IsOpen()) SetNextStep();
+            break;
+        case eTutorial::openHangar:
+            if (BaseMenu::hangarView) {
+                MessageBox::Show("t_Tutorial_CB");
+                SetNextStep();
+            }
+            break;
+        case eTutorial::manageResources:
+            co_await StartRoutine(info("t_Tutorial_D"));
+            if (ResourcesMenu::isOpen) {
+                SetStep(eTutorial::tmpResourcesStep);
+                showInfo = true;
+            }
+            break;
+        case eTutorial::tmpResourcesStep:
+            co_await StartRoutine(info("t_Tutorial_D2"));
+            if (!ResourcesMenu::isOpen) {
+                SetStep(eTutorial::raiseStructures);
+                showInfo = true;
+            }
+            break;
+        case eTutorial::raiseStructures:
+            co_await StartRoutine(info("t_Tutorial_E"));
+            if (StructuresMenu::isOpen) SetStep(eTutorial::tmpRaiseStructures);
+            break;
+        case eTutorial::tmpRaiseStructures:
+            if (!StructuresMenu::isOpen) {
+                SetStep(eTutorial::learnSkills);
+                showInfo = true;
+            }
             break;
         case eTutorial::closeText:
             if (!MessageBox::IsOpen()) {
@@ -436,6 +479,14 @@ eng::Routine Tutorial::BasePoll() {
                 MessageBox::Show("t_Tutorial_CH");
                 SetStep(eTutorial::startMission3);
                 co_await NoBoxOpen();
+                const BaseMenu* menu = BaseMenu::instance.get();
+                eng::GameObject* close = menu ? menu->hangarCloseButton.get() : nullptr;
+                if (close && close->activeInHierarchy()) {
+                    close->SendMessage("Click");
+                    if (eng::GameObject* planes = menu->planesCloseButton.get()) planes->SendMessage("Click");
+                    co_await eng::NextFrame();
+                    SelectMenuButton(true);
+                }
             }
             break;
         case eTutorial::startMission3:
@@ -445,6 +496,7 @@ eng::Routine Tutorial::BasePoll() {
             MessageBox::Show("t_Tutorial_C2A");
             SetNextStep();
             showInfo = true;
+            SelectMenuButton(false);
             break;
         case eTutorial::setupBothPlanes:
             if (!BothPlanesFlying()) break;

@@ -136,4 +136,6 @@ private:
     /// One poll of the base steps; may wait for boxes.
     eng::Routine BasePoll();
     static bool BothPlanesFlying();
+    /// Under gamepad input, the base menu's hangar (or briefing) button is selected for the player.
+    static void SelectMenuButton(bool briefing);
 };

@@ -14,6 +14,9 @@
 #include "engine/render/TextMesh.h"
 #include "flight/FlightTestSupport.h"
 #include "editor/CustomMissionData.h"
+#include "menus/BaseMenu.h"
+#include "menus/ResourcesMenu.h"
+#include "menus/StructuresMenu.h"
 #include "missions/MissionGenerator.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -368,6 +371,44 @@ TEST_F(TutorialTest, SkipEndsEvenWhenABookingDoesNotCountTheMission) {
     Tutorial::SkipTutorial();
     EXPECT_LE(Player::finishedMissions - before, 4);
     EXPECT_TRUE(Tutorial::IsFinished());
+}
+
+TEST_F(TutorialTest, BaseWindowsMoveTheHangarAndFourthBaseSteps) {
+    Player::finishedMissions = 2;
+    BaseMenu::hangarView = false;
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_EQ(Tutorial::step, 31);
+    CloseBox();
+    Seconds(0.5f);
+    EXPECT_EQ(Tutorial::step, 31);  // waits for the hangar
+    BaseMenu::hangarView = true;
+    EXPECT_TRUE(ReachesStep(32, 0.3f));
+    EXPECT_TRUE(BoxShows("t_Tutorial_CB"));
+    BaseMenu::hangarView = false;
+    CloseBox();
+
+    // The fourth visit in advanced mode: resources opened and closed, then the structures.
+    Tutorial::SetStep(eTutorial::manageResources);
+    Tutorial::showInfo = true;
+    EXPECT_TRUE(ReachesStep(51, 0.3f));
+    Seconds(0.3f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_D"));
+    CloseBox();
+    ResourcesMenu::isOpen = true;
+    EXPECT_TRUE(ReachesStep(56, 0.3f));
+    Seconds(0.3f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_D2"));
+    CloseBox();
+    ResourcesMenu::isOpen = false;
+    EXPECT_TRUE(ReachesStep(52, 0.3f));
+    Seconds(0.3f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_E"));
+    CloseBox();
+    StructuresMenu::isOpen = true;
+    EXPECT_TRUE(ReachesStep(57, 0.3f));
+    StructuresMenu::isOpen = false;
+    EXPECT_TRUE(ReachesStep(53, 0.3f));
 }
 
 }  // namespace
