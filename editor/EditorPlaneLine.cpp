@@ -1,8 +1,8 @@
 #include "editor/EditorPlaneLine.h"
 
 #include "career/PlayerPlane.h"
+#include "career/PlayerPlanes.h"
 #include "combat/guns/AmmoLoadout.h"
-#include "combat/projectiles/MissileManager.h"
 #include "core/localization/Trl.h"
 #include "editor/CustomCampaignData.h"
 #include "editor/EditorPlanesWindow.h"
@@ -30,19 +30,6 @@ ZEL_REGISTER(EditorPlaneLine) {
 
 namespace {
 
-/// The translated name of a weapon model's kind.
-std::string MissileKindName(eMissileModel m) {
-    switch (MissileManager::GetMissileType(m)) {
-        case eMissileType::rocket_unguided: return Trl::Get("tRocketGround");
-        case eMissileType::rocket_guided_air: return Trl::Get("tRocketGuidedAir");
-        case eMissileType::rocket_guided_vehicle: return Trl::Get("tRocketGuidedGround");
-        case eMissileType::rocket_guided_ship: return Trl::Get("tRocketGuidedShip");
-        case eMissileType::bomb_gravity: return Trl::Get("tBomb");
-        case eMissileType::bomb_gliding: return Trl::Get("tGlidingBomb");
-        default: return Trl::Get("tRocket");
-    }
-}
-
 const std::vector<std::string>& NationPlanes() {
     static const std::vector<std::string> none;
     MissionEditor* ed = MissionEditor::instance.get();
@@ -53,7 +40,7 @@ const std::vector<std::string>& NationPlanes() {
 
 std::string EditorPlaneLine::LoadoutText(const Loadout& l) {
     std::string s;
-    if (l.bombs > 0) s += std::to_string(l.bombs) + "x " + MissileKindName(l.bombModel);
+    if (l.bombs > 0) s += std::to_string(l.bombs) + "x " + PlayerPlanes::GetLoadoutMissileTypeName(l.bombModel);
     if (l.bombs > 0 && l.rockets > 0) s += " ";
     if (l.rockets > 0) s += std::to_string(l.rockets) + "x " + Trl::Get("tRocket");
     return s;
