@@ -41,5 +41,5 @@ public:
     void OnDestroy() override;
 
 private:
-    static eng::Routine ApplyLater();
+    eng::Routine ApplyLater();
 };
