@@ -135,7 +135,8 @@ TEST_F(TutorialPointersTest, OneStepPointerShowsAtItsStepHidesUnderABoxAndGoesFi
     EXPECT_FALSE(p.root->IsDestroyPending());
     box->SetActive(false);
     Seconds(0.2f);
-    EXPECT_TRUE(p.root->IsDestroyPending() || !GameObject::Find("pointer"));
+    // Destroyed by now, so only a lookup by name may touch it.
+    EXPECT_EQ(GameObject::Find("pointer"), nullptr);
 }
 
 TEST_F(TutorialPointersTest, NoPulseKeepsTheScaleAndTheCheckWaitsATenthOfASecond) {
