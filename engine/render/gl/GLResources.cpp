@@ -26,9 +26,13 @@
 
 namespace eng {
 
-ShaderProgram::~ShaderProgram() { GpuTrash::Program(program); }
+// Names made in a context that is gone may belong to live objects of the current one: never queued.
+ShaderProgram::~ShaderProgram() {
+    if (generation == GLBackend::generation()) GpuTrash::Program(program);
+}
 
 GpuRenderTarget::~GpuRenderTarget() {
+    if (generation != GLBackend::generation()) return;
     GpuTrash::Framebuffer(fbo);
     for (unsigned f : faceFbo) GpuTrash::Framebuffer(f);
     GpuTrash::Texture(color);

@@ -1,5 +1,7 @@
 #include "engine/render/GpuTypes.h"
 
+#include "engine/render/gl/GLBackend.h"
+
 #include <epoxy/gl.h>
 
 #include <mutex>
@@ -64,12 +66,16 @@ void Drop() {
 }
 }  // namespace GpuTrash
 
+// Names of a context that is gone may now belong to live objects of the current one.
 GpuMesh::~GpuMesh() {
+    if (generation != GLBackend::generation()) return;
     GpuTrash::VertexArray(vao);
     GpuTrash::Buffer(vbo);
     GpuTrash::Buffer(ibo);
 }
 
-GpuTexture::~GpuTexture() { GpuTrash::Texture(tex); }
+GpuTexture::~GpuTexture() {
+    if (generation == GLBackend::generation()) GpuTrash::Texture(tex);
+}
 
 }  // namespace eng

@@ -67,6 +67,7 @@ TEST(RenderRestart, EverythingDrawsAgainAfterASecondStart) {
     auto viaTarget = Material::Create("Unlit");
     viaTarget->SetMainTexture(target);
     std::shared_ptr<Texture2D> fromFirst;
+    std::shared_ptr<RenderTexture> targetFromFirst;
 
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "first start" : "second start");
@@ -87,14 +88,41 @@ TEST(RenderRestart, EverythingDrawsAgainAfterASecondStart) {
 
         if (start == 0) {
             // Uploaded under the first context, destroyed under the second.
+            targetFromFirst = Object::New<RenderTexture>(kSize, kSize, 24);
+            auto* into = GameObject::Create("Into the first target")->AddComponent<Camera>();
+            into->clearFlags = CameraClearFlags::SolidColor;
+            into->cullingMask = 0;
+            into->targetTexture = targetFromFirst;
+            RenderSystem::RenderCamera(*into);
+            into->targetTexture = nullptr;
+            Object::Destroy(into->gameObject());
             fromFirst = Plain(Color(0, 1, 0, 1));
             auto m = Material::Create("Unlit");
             m->SetMainTexture(fromFirst);
             EXPECT_TRUE(Near(DrawQuad(quad, m), Color(0, 1, 0, 1)));
         } else {
+            // Enough new textures that some take the names the first context's target had.
+            std::vector<std::shared_ptr<Material>> fresh;
+            for (int i = 0; i < 6; ++i) {
+                fresh.push_back(Material::Create("Unlit"));
+                fresh.back()->SetMainTexture(Plain(Color(0.1f * i, 1, 1, 1)));
+                EXPECT_TRUE(Near(DrawQuad(quad, fresh.back()), Color(0.1f * i, 1, 1, 1)));
+            }
             fromFirst.reset();
+            targetFromFirst->Release();
+            targetFromFirst.reset();
             Engine::RunFrame();  // deletes what was queued
             EXPECT_TRUE(Near(DrawQuad(quad, mat), Color(1, 0, 0, 1)));
+            for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(DrawQuad(quad, fresh[i]), Color(0.1f * i, 1, 1, 1))) << i;
+            auto* again = GameObject::Create("Into target again")->AddComponent<Camera>();
+            again->clearFlags = CameraClearFlags::SolidColor;
+            again->backgroundColor = Color(0, 1, 0, 1);
+            again->cullingMask = 0;
+            again->targetTexture = target;
+            RenderSystem::RenderCamera(*again);
+            again->targetTexture = nullptr;
+            Object::Destroy(again->gameObject());
+            EXPECT_TRUE(Near(DrawQuad(quad, viaTarget), Color(0, 1, 0, 1)));
         }
         if (start == 0) RenderSystem::Shutdown();
     }
