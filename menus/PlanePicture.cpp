@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "career/AirplaneMaterialManager.h"
+#include "career/PlaneColorSetup.h"
 #include "career/PlaneStand.h"
 #include "career/PlayerPlane.h"
+#include "career/PlayerPlanes.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
 #include "engine/io/Resources.h"
@@ -151,7 +154,24 @@ void PlanePicture::Release() {
 std::shared_ptr<RenderTexture> PlanePicture::Get(PlayerPlane* plane) {
     if (!pictures || !plane) return nullptr;
     if (auto it = pictures->find(plane->id); it != pictures->end() && !it->second->dirty) return it->second->texture;
-    return nullptr;
+    return Sync(plane, true);
+}
+
+std::shared_ptr<RenderTexture> PlanePicture::Sync(PlayerPlane* plane, bool fromPreview) {
+    if (!fromPreview) {
+        Log::Error("Not implemented, use Sync(PlaneBody) instead");
+        return nullptr;
+    }
+    if (!pictures || !plane) return nullptr;
+    const bool hadMaterial = plane->decalMaterial != nullptr;
+    PlaneBody* preview = PlayerPlanes::PreviewPlane(plane->weak_from_this().lock(), kPreviewPaintSize);
+    if (!preview) return nullptr;
+    auto data = Render(preview, plane);
+    // The preview's paint is made at a small size for this picture alone.
+    if (!hadMaterial) AirplaneMaterialManager::Dispose(*plane);
+    Object::DestroyImmediate(preview->gameObject());
+    if (plane->colorSetup) plane->colorSetup->texSize = 0;
+    return data ? data->texture : nullptr;
 }
 
 std::shared_ptr<RenderTexture> PlanePicture::Get(PlaneBody* body) {

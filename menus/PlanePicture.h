@@ -69,10 +69,15 @@ public:
     static inline eng::Handle<eng::GameObject> bkgObject;
     static inline eng::Color ambientLightColor = eng::Color(38 / 255.0f, 43 / 255.0f, 46 / 255.0f, 1);
 
+    /// Paint texture size of the preview copies.
+    static constexpr int32_t kPreviewPaintSize = 256;
+
     static void Initialize();
     static void Release();
     static std::shared_ptr<eng::RenderTexture> Get(PlayerPlane* plane);
     static std::shared_ptr<eng::RenderTexture> Get(PlaneBody* body);
+    /// Renders the owned plane from a painted preview copy of its template (`fromPreview` must be true).
+    static std::shared_ptr<eng::RenderTexture> Sync(PlayerPlane* plane, bool fromPreview);
     static std::shared_ptr<eng::RenderTexture> Sync(PlaneBody* body);
     static void Sync(PlayerPlane* plane, PlaneBody* body);
     static void SetDirty(PlayerPlane* plane);

@@ -2,7 +2,7 @@
 
 #include "career/PlayerPlanes.h"
 #include "engine/base/Log.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
@@ -27,7 +27,7 @@ void ShowIfDecal::OnEnable() {
 
 void ShowIfDecal::SetShown(bool shown) {
     if (auto* r = GetComponent<Renderer>()) r->SetEnabled(shown);
-    if (auto* c = GetComponent<MeshCollider>()) c->SetEnabled(shown);
+    if (auto* c = GetComponent<Collider>()) c->SetEnabled(shown);
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(shown);
 }

@@ -28,6 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mission_scene import UI_Y, ui, ui_camera  # noqa: E402
+import base_paint_window  # noqa: E402
 import make_promo_scene  # noqa: E402
 from make_menu_scenes import settings_window  # noqa: E402
 from make_ui_scene import (button, call, collider, label, load_scene, message_box, quad, show_hide,  # noqa: E402
@@ -164,6 +165,11 @@ def hangar_window():
     """The hangar plane screen: the aircraft on the stand, its state and loadout."""
     return window("HangarWindow", "tBaseTabHangar", [label("Info", "tBaseHangarInfo", (0, -3.0, -0.02), size=0.035)],
                   size=(4.2, 7.6), x=4.0, close_actions=[call(BASE, "Overview")])
+
+
+def paint_window():
+    """The paint shop, opened from the hangar window."""
+    return base_paint_window.paint_window()
 
 
 def upgrades_window():
@@ -356,10 +362,15 @@ def test_missions_window():
                           "missionItemNext": own + "/List/Container/EntryNext"}])
 
 
+def with_paint_opener(hangar):
+    hangar["children"].append(base_paint_window.paint_opener())
+    return hangar
+
+
 def slots():
     """Every window of the base, in the order they lie (a later one in front)."""
     return [buildings_window(), resources_window(), achievements_window(), daily_reward_window(),
-            planes_window(), hangar_window(), upgrades_window(), pilots_window(),
+            planes_window(), with_paint_opener(hangar_window()), paint_window(), upgrades_window(), pilots_window(),
             briefing_choose_window(), briefing_window(), skills_window(), help_window(), help_page_window(),
             test_missions_window(), base_settings_window()]
 
@@ -503,6 +514,7 @@ def pictures():
 def main():
     for name, (shader, props) in MATERIALS.items():
         write("BASE/Materials/%s.mat" % name, {"shader": shader, "properties": props})
+    base_paint_window.write_materials(write)
     pictures()
     write("scenes/base.json", scene())
 

@@ -174,6 +174,14 @@ def decals():
                  stripes([(200, 30, 30, 255), WHITE, (30, 50, 120, 255)]), stripes([(40, 120, 60, 255), WHITE] * 2)]
     for i, p in enumerate(pictures):
         write_png("PLANE_TEXTURES/PlaneDecal_%d.png" % i, SIZE, SIZE, p)
+    # The paint shop's picture for "no decal": a crossed frame.
+    write_png("PLANE_TEXTURES/PlaneDecalNone.png", SIZE, SIZE, no_decal)
+
+
+def no_decal(x, y):
+    edge = min(x, y, SIZE - 1 - x, SIZE - 1 - y) < SIZE // 12
+    cross = abs(x - y) < SIZE // 16 or abs(x + y - (SIZE - 1)) < SIZE // 16
+    return (200, 60, 50, 255) if edge or cross else CLEAR
 
 
 # ---------------------------------------------------------------- tutorial hand

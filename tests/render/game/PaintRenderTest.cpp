@@ -1,12 +1,20 @@
 // Aircraft paint drawn on the GPU: a scheme rendered through its mask gives the scheme's colours
-// texel for texel, and an aircraft on its hangar stand wears the shared paint of its nation.
+// texel for texel, an aircraft on its hangar stand wears the shared paint of its nation, and a colour
+// picked in the paint shop repaints the model on the stand and, once the list closes, its menu picture.
 #include "render/RenderFixture.h"
 
 #include "career/AirplaneMaterialManager.h"
 #include "career/PlaneColorSetup.h"
 #include "career/PlaneStand.h"
+#include "career/Player.h"
+#include "career/PlayerPlane.h"
+#include "career/PlayerPlanes.h"
 #include "engine/scene/Template.h"
+#include "flight/aircraft/PlaneBody.h"
+#include "menus/PlanePicture.h"
 #include "missions/MissionGenerator.h"
+#include "support/PaintShopSupport.h"
+#include "support/TempDataFolder.h"
 
 using namespace eng;
 
@@ -71,6 +79,79 @@ TEST_F(PaintRenderTest, AnAircraftOnItsStandWearsItsNationsPaint) {
     auto shot = RenderSystem::CaptureScreen();
     ASSERT_TRUE(shot);
     ExpectMatchesReference(*shot, "paint_plane_on_stand");
+}
+
+/// Pixels of two pictures of one size that differ by more than a tenth in any channel.
+int Differing(const std::vector<Color>& a, const std::vector<Color>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (std::max({std::fabs(a[i].r - b[i].r), std::fabs(a[i].g - b[i].g), std::fabs(a[i].b - b[i].b)}) > 0.1f) ++n;
+    return n;
+}
+
+std::vector<Color> Pixels(const Texture2D& t) {
+    std::vector<Color> out;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) out.push_back(t.GetPixel(x, y));
+    return out;
+}
+
+TEST_F(PaintRenderTest, APickedColourRepaintsTheModelOnTheStandAndClosingRefreshesItsPicture) {
+    zeltest::TempDataFolder data;
+    Player::SetNation(eNation::us);
+    auto owned = Player::planes.at(0);
+    ASSERT_TRUE(owned);
+    Camera* cam = MakeCamera(Vector3(9, 6, 9), Color(0.55f, 0.6f, 0.66f, 1));
+    cam->transform()->LookAt(Vector3(0, 2, 0));
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+    MakeMesh("Floor", Mesh::CreatePlane(), Colored("Lit", Color(0.3f, 0.3f, 0.32f, 1)), Vector3::zero);
+    GameObject* go = PlayerPlane::GetTemplate(owned->templateID)->Instantiate();
+    ASSERT_TRUE(go);
+    auto* body = go->GetComponent<PlaneBody>();
+    body->SetPlayerPlane(owned);
+    body->ApplyPainting(ColorsList::res);
+    PlayerPlanes::currentPlane = Handle<GameObject>(go);
+    PlayerPlanes::planeBody = Handle<PlaneBody>(body);
+    PlayerPlanes::playerPlane = owned;
+    PlanePicture::Initialize();
+    zeltest::PaintShop shop = zeltest::BuildPaintShop({Color(0.9f, 0.1f, 0.1f, 1)}, {}, {}, {0}, 1);
+    Engine::RunFrame();
+    Engine::RunFrame();
+    auto before = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(before);
+    auto picture = PlanePicture::Get(owned.get());
+    ASSERT_TRUE(picture);
+    const auto pictureBefore = picture->ReadPixels();
+
+    shop.Pick(0)->Click();
+    shop.Button(0)->Click();
+    Engine::RunFrame();
+    auto after = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(after);
+    // The upper surfaces turn red: many pixels change, and the changed ones are red.
+    const auto a = Pixels(*before), b = Pixels(*after);
+    int changed = 0, red = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::max({std::fabs(a[i].r - b[i].r), std::fabs(a[i].g - b[i].g), std::fabs(a[i].b - b[i].b)}) <= 0.1f) continue;
+        ++changed;
+        if (b[i].r > b[i].g + 0.1f && b[i].r > b[i].b + 0.1f) ++red;
+    }
+    EXPECT_GT(changed, 150);
+    EXPECT_GT(red, changed * 3 / 4);
+    ExpectMatchesReference(*after, "paint_shop_upper_red");
+
+    // The picture keeps its old paint until the list closes.
+    EXPECT_EQ(Differing(picture->ReadPixels(), pictureBefore), 0);
+    shop.list->gameObject()->SetActive(false);
+    EXPECT_EQ(PlanePicture::Get(owned.get()), picture);
+    EXPECT_GT(Differing(picture->ReadPixels(), pictureBefore), 500);
+
+    PlayerPlanes::currentPlane = {};
+    PlayerPlanes::planeBody = {};
+    PlayerPlanes::playerPlane.reset();
+    PlanePicture::Release();
+    Player::nation = eNation::num;
 }
 
 }  // namespace
