@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
-#include "ads/AdsUi.h"
 #include "core/platform/Platform.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -10,9 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
+#include "ui/SceneUi.h"
 #include "ui/input/MUI_Input.h"
 
-using adsui::Show;
+using sceneui::Show;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "ads/AdsManager.h"
-#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
@@ -16,9 +15,10 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "missions/MissionGenerator.h"
+#include "ui/SceneUi.h"
 
-using adsui::SetText;
-using adsui::Show;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(AdsRewardedVideoButton) {
     r.Field("rewardType", &AdsRewardedVideoButton::rewardType);

@@ -1,6 +1,5 @@
 #include "ads/GamePromoScreen.h"
 
-#include "ads/AdsUi.h"
 #include "ads/GamePromoVideoPlayer.h"
 #include "core/web/OpenUrl.h"
 #include "engine/render/Material.h"
@@ -8,10 +7,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "ui/SceneUi.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
 
-using adsui::SetText;
-using adsui::Show;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(GamePromoScreen) {
     r.Field("title", &GamePromoScreen::title);

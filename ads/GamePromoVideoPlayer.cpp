@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/AdsUi.h"
 #include "core/web/WWWwrapper.h"
 #include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
@@ -18,6 +17,7 @@
 #include "engine/text/Md5.h"
 #include "engine/video/VideoPlayback.h"
 #include "online/CloudSave_Utils.h"
+#include "ui/SceneUi.h"
 
 ZEL_REGISTER(GamePromoVideoPlayer) {
     r.Field("root", &GamePromoVideoPlayer::root);
@@ -74,7 +74,7 @@ void GamePromoVideoPlayer::OnDestroy() {
 
 void GamePromoVideoPlayer::Show(const GamesPromoConfig::GameInfo& g, bool restart) {
     game = g;
-    adsui::Show(root, true);
+    sceneui::Show(root, true);
     if (restart) StartPlayer();
 }
 
@@ -101,8 +101,8 @@ void GamePromoVideoPlayer::StartPlayer() {
             if (auto* p = self.get()) p->OnVideoReadyToStart();
         };
     }
-    adsui::Show(videoObject, false);
-    adsui::Show(startingScreen, true);
+    sceneui::Show(videoObject, false);
+    sceneui::Show(startingScreen, true);
     waitForReadyToStart = true;
     readyToStart = false;
     playing = videoWasPlaying = videoFinished = false;
@@ -141,11 +141,11 @@ void GamePromoVideoPlayer::Mute(bool on) {
 }
 
 void GamePromoVideoPlayer::UpdateButtons() {
-    adsui::Show(buttonPlaying, playing);
-    adsui::Show(buttonReplay, !playing && videoFinished);
-    adsui::Show(buttonPaused, !playing && !videoFinished);
-    adsui::Show(buttonMuteOff, !muted);
-    adsui::Show(buttonMuteOn, muted);
+    sceneui::Show(buttonPlaying, playing);
+    sceneui::Show(buttonReplay, !playing && videoFinished);
+    sceneui::Show(buttonPaused, !playing && !videoFinished);
+    sceneui::Show(buttonMuteOff, !muted);
+    sceneui::Show(buttonMuteOn, muted);
 }
 
 void GamePromoVideoPlayer::Play() {
@@ -223,7 +223,7 @@ void GamePromoVideoPlayer::Update() {
             if (eng::Material* m = v->material()) m->SetTexture("_MainTex", player->texture());
             v->gameObject()->SetActive(true);
         }
-        adsui::Show(startingScreen, false);
+        sceneui::Show(startingScreen, false);
         Play();
         playing = true;
         videoWasPlaying = videoFinished = false;

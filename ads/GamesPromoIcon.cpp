@@ -1,6 +1,5 @@
 #include "ads/GamesPromoIcon.h"
 
-#include "ads/AdsUi.h"
 #include "ads/GamesPromoRootScreen.h"
 #include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
@@ -10,8 +9,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Reflect.h"
 #include "engine/text/DateTime.h"
+#include "ui/SceneUi.h"
 
-using adsui::Show;
+using sceneui::Show;
 
 ZEL_REGISTER(GamesPromoIcon) {
     r.Field("root", &GamesPromoIcon::root);

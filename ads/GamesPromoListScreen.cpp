@@ -1,6 +1,5 @@
 #include "ads/GamesPromoListScreen.h"
 
-#include "ads/AdsUi.h"
 #include "ads/GamePromoScreen.h"
 #include "ads/GamesPromoConfig.h"
 #include "ads/GamesPromoRootScreen.h"
@@ -12,10 +11,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "ui/SceneUi.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
 
-using adsui::SetText;
-using adsui::Show;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(GamesPromoItem) {
     r.Field("bkgNormal", &GamesPromoItem::bkgNormal);

@@ -1,13 +1,13 @@
 #include "ads/GamesPromoRootScreen.h"
 
-#include "ads/AdsUi.h"
 #include "ads/GamePromoScreen.h"
 #include "ads/GamesPromoConfig.h"
 #include "ads/GamesPromoListScreen.h"
 #include "engine/base/TestReset.h"
 #include "engine/scene/Reflect.h"
+#include "ui/SceneUi.h"
 
-using adsui::Show;
+using sceneui::Show;
 
 ZEL_REGISTER(GamesPromoRootScreen) {
     r.Field("buttonNewGame", &GamesPromoRootScreen::buttonNewGame);

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "ads/AdsManager.h"
-#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "core/platform/Platform.h"
@@ -14,10 +13,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "ui/Fade.h"
+#include "ui/SceneUi.h"
 #include "ui/dialogs/MessageBox.h"
 
-using adsui::SetText;
-using adsui::Show;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(OfferWallButton) {
     r.Field("showIfActive", &OfferWallButton::showIfActive);

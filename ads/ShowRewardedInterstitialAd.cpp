@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
-#include "ads/AdsUi.h"
 #include "career/Player.h"
 #include "core/localization/Trl.h"
 #include "engine/base/TestReset.h"
@@ -13,9 +12,10 @@
 #include "engine/math/Random.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
+#include "ui/SceneUi.h"
 
-using adsui::SetText;
-using adsui::Show;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(ShowRewardedInterstitialAd) {
     r.Field("wnd", &ShowRewardedInterstitialAd::wnd);

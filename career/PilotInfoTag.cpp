@@ -11,9 +11,12 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "menus/Tutorial.h"
+#include "ui/SceneUi.h"
 #include "ui/text/UppercaseText.h"
 
 using namespace eng;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(PilotInfoTag) {
     r.Field("pilotIcon", &PilotInfoTag::pilotIcon);
@@ -33,17 +36,6 @@ ZEL_REGISTER(PilotInfoTag) {
 }
 
 namespace {
-void SetText(const Handle<TextMesh>& t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->gameObject()->SendMessage("TextChanged");
-}
-void Show(const Handle<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void ShowText(const Handle<TextMesh>& t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 std::string Bold(const std::string& s, bool on) { return on ? "<b>" + s + "</b>" : s; }
 }  // namespace
 
@@ -77,18 +69,18 @@ void PilotInfoTag::Fill() {
     Show(button, true);
     Show(labelTrainingCompleted, false);
     const bool recruit = mode == MenuPilots::eMode::Recruit, train = mode == MenuPilots::eMode::Train;
-    ShowText(tmPriceRecruit, recruit);
+    Show(tmPriceRecruit, recruit);
     Show(iconPriceRecruit, recruit);
-    ShowText(tmPriceTrain, train);
+    Show(tmPriceTrain, train);
     Show(iconPriceTrain, train);
     SetText(tmN, Trl::GetFormat("tPilotNameFormat", UppercaseText::currentCultureInfo.ToUpper(p.GetName())));
     SetText(tmS, Trl::GetFormat("tPilotSkillFormat", Trl::Get("tSkill_" + std::to_string(a))));
     SetText(tmL, Trl::GetFormat("tSkill_" + std::to_string(a) + "_V", Pilot::GetSkillDisplayValue(a, p.GetSkill(a))));
     const bool assignWindow = wndMode == MenuPilots::eMode::Assign;
     if (recruit) {
-        ShowText(tmB, true);
+        Show(tmB, true);
         SetText(tmB, Trl::Get("tRecruit"));
-        ShowText(tmBC, false);
+        Show(tmBC, false);
         SetText(tmPriceRecruit, std::to_string(p.RecruitPrice()));
         SetText(tmA, Bold(Trl::Get("tPilotState_Recruit"), assignWindow));
         UpdateButtonLook();
@@ -101,14 +93,14 @@ void PilotInfoTag::Fill() {
         } else if (p.IsWounded()) {
             Show(button, false);
         } else {
-            ShowText(tmB, true);
+            Show(tmB, true);
             SetText(tmB, Trl::Get("tTrainPilot"));
             SetText(tmPriceTrain, std::to_string(MenuPilots::TrainPrice(p)));
             UpdateButtonLook();
         }
     } else {
-        ShowText(tmB, false);
-        ShowText(tmBC, true);
+        Show(tmB, false);
+        Show(tmBC, true);
         SetText(tmBC, Trl::Get("tAssign"));
         UpdateButtonLook();
     }

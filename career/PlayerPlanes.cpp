@@ -28,9 +28,12 @@
 #include "menus/ColorsList.h"
 #include "menus/Tutorial.h"
 #include "ui/CloudSave_Checkbox.h"
+#include "ui/SceneUi.h"
 #include "ui/dialogs/MessageBox.h"
 
 using namespace eng;
+using sceneui::SetText;
+using sceneui::Show;
 
 ZEL_REGISTER(PlayerPlanes) {
     r.Field("hangarPos", &PlayerPlanes::hangarPos);
@@ -60,17 +63,6 @@ ZEL_REGISTER(PlayerPlanes) {
 }
 
 namespace {
-void SetText(const Handle<TextMesh>& t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->gameObject()->SendMessage("TextChanged");
-}
-void Show(const Handle<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void ShowText(const Handle<TextMesh>& t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 int32_t GetPlaneUpgradeLevel(const PlayerPlane* pp, eUpgrade u) { return pp ? pp->GetUpgrade(static_cast<int>(u)) : 0; }
 // Round half to even, as the percentages are shown.
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -341,17 +333,17 @@ void PlayerPlanes::LayoutLoadout() {
         if (e.bombs > 0 && e.rockets > 0) {
             SetText(item->name1, "<b>" + std::to_string(e.bombs) + "x</b> " + GetLoadoutMissileTypeName(e.bombModel));
             SetText(item->name2, "<b>" + std::to_string(e.rockets) + "x</b> " + GetLoadoutMissileTypeName(e.rocketModel));
-            ShowText(item->details1, false);
+            Show(item->details1, false);
             Show(item->icon2, true);
-            ShowText(item->name2, true);
+            Show(item->name2, true);
         } else {
             const eMissileModel m = e.bombs <= 0 ? e.rocketModel : e.bombModel;
             const int count = e.bombs > 0 ? e.bombs : e.rockets;
             SetText(item->name1, "<b>" + std::to_string(count) + "x</b> " + GetLoadoutMissileTypeName(m));
-            ShowText(item->details1, true);
+            Show(item->details1, true);
             SetText(item->details1, Trl::Get("tMissile_" + std::to_string(static_cast<int>(m))));
             Show(item->icon2, false);
-            ShowText(item->name2, false);
+            Show(item->name2, false);
         }
         item->param = i;
         item->clickEnabled = !inShop;
@@ -385,15 +377,15 @@ void PlayerPlanes::PrintName() {
     const bool damaged = p.state == static_cast<int>(ePlaneState::damaged);
     const bool crewed = p.HasPilots();
     if (damaged) {
-        ShowText(tmState, false);
-        ShowText(tmStateLeft, true);
+        Show(tmState, false);
+        Show(tmStateLeft, true);
         SetText(tmStateLeft, Trl::Get("tRepairCTA"));
-        ShowText(tmPriceRepair, true);
+        Show(tmPriceRepair, true);
         SetText(tmPriceRepair, std::to_string(p.RepairCost()));
     } else {
-        ShowText(tmStateLeft, false);
-        ShowText(tmPriceRepair, false);
-        ShowText(tmState, true);
+        Show(tmStateLeft, false);
+        Show(tmPriceRepair, false);
+        Show(tmState, true);
         SetText(tmState, Trl::Get(crewed ? "tChangeStatusCTA" : "tAssignCrewCTA"));
     }
     const size_t k = damaged ? 2 : crewed ? static_cast<size_t>(std::clamp(p.state, 0, 1)) : 3;

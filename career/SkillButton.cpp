@@ -7,9 +7,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "missions/MissionGenerator.h"
+#include "ui/SceneUi.h"
 #include "ui/dialogs/MessageBox.h"
 
 using namespace eng;
+using sceneui::SetText;
 
 ZEL_REGISTER(SkillButton) {
     r.Field("skill", &SkillButton::skill);
@@ -23,11 +25,6 @@ ZEL_REGISTER(SkillButton) {
 }
 
 namespace {
-void SetText(const Handle<TextMesh>& t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->gameObject()->SendMessage("TextChanged");
-}
 bool Valid(int skill) { return skill >= 0 && skill < static_cast<int>(eSkills::num); }
 }  // namespace
 

@@ -18,11 +18,13 @@
 #include "engine/scene/Reflect.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "menus/Tutorial.h"
+#include "ui/SceneUi.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
 #include "ui/text/UppercaseText.h"
 
 using namespace eng;
+using sceneui::SetText;
 
 ZEL_REGISTER(UpgradeBuyWindow) {
     r.Field("upgrade", &UpgradeBuyWindow::upgrade);
@@ -47,12 +49,6 @@ Cannon* GunOf(PlaneBody* body) {
     if (!body) return nullptr;
     if (Cannon* c = body->cannon.get()) return c;
     return body->gameObject()->GetComponentInChildren<Cannon>(true);
-}
-
-void SetText(const Handle<TextMesh>& t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->gameObject()->SendMessage("TextChanged");
 }
 
 void SetAlpha(Renderer* r, float a) {

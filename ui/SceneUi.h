@@ -1,5 +1,5 @@
-// Small scene helpers the ad and promotion screens share: a missing object is skipped, and a changed
-// text tells its line breaker and shadow.
+// Small scene helpers that screens share: a missing object is skipped, and a changed text tells its
+// line breaker and shadow (an inactive object hears nothing, and catches up when it is shown).
 #pragma once
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 
-namespace adsui {
+namespace sceneui {
 
 inline void Show(const eng::Handle<eng::GameObject>& h, bool on) {
     if (eng::GameObject* g = h.get()) g->SetActive(on);
@@ -25,7 +25,7 @@ inline void SetText(const eng::Handle<eng::TextMesh>& h, const std::string& text
     eng::TextMesh* t = h.get();
     if (!t) return;
     t->SetText(text);
-    if (t->isActiveAndEnabled()) t->gameObject()->SendMessage("TextChanged");
+    t->gameObject()->SendMessage("TextChanged");
 }
 
-}  // namespace adsui
+}  // namespace sceneui
