@@ -298,7 +298,11 @@ eng::Routine Tutorial::TutorialMission() {
         } else if (step == S(eTutorial::destroyAAvehicles)) {
             co_await eng::WaitForSeconds(15);
             Message::Hide();
-            if (HullManager::CountAAVehicles() < AAVehiclesCnt) {
+            // Steering can be taken before the mission's vehicles have come out: a count of none is
+            // taken again once they are there, or the step could never end.
+            const int32_t now = HullManager::CountAAVehicles();
+            if (AAVehiclesCnt <= 0) AAVehiclesCnt = now;
+            else if (now < AAVehiclesCnt) {
                 myPlane = eng::Handle<PlaneBody>(PlaneSteering::GetPlane());
                 SetStep(eTutorial::switchToOtherPlane);
             }

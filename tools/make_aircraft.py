@@ -64,11 +64,15 @@ ROLES = {
                   fuel=200, zoom=26, engines=4, span=30, length=22, bombs=12, bombModel=51, tailGunner=True),
 }
 
+# Each nation's start fighter carries two light bombs: a new career's second mission is its first bomb
+# run (the bomb bay stays empty in the first).
+START_BOMBS = dict(bombs=2, bombModel=50)
+
 # The player's planes, in the editor's table order per nation.
 # id, name, short name, role, price, km/h, extra settings
 PLAYER = [
     # en
-    ("Ef__Hurricane", "Hurricane Mk I", "Hurricane", "fighter", 250, 529, {}),
+    ("Ef__Hurricane", "Hurricane Mk I", "Hurricane", "fighter", 250, 529, START_BOMBS),
     ("Eb__Blenheim", "Blenheim Mk IV", "Blenheim", "bomber", 400, 428, dict(span=17, length=13)),
     ("Ef__Hurricane_II", "Hurricane Mk II", "Hurricane II", "fighter", 450, 547, dict(gun=3)),
     ("Ef__Spitfire", "Spitfire Mk I", "Spitfire", "fighter", 600, 582, dict(turn=4, span=11.2)),
@@ -88,7 +92,7 @@ PLAYER = [
     ("Eb__Lancaster", "Lancaster B.I", "Lancaster", "heavy", 2600, 462, dict(twinTail=True)),
     ("Eb__Halifax", "Halifax B.III", "Halifax", "heavy", 2300, 454, dict(twinTail=True)),
     # ger
-    ("Gf__BF109_E4", "Bf 109 E-4", "Bf 109 E", "fighter", 250, 560, {}),
+    ("Gf__BF109_E4", "Bf 109 E-4", "Bf 109 E", "fighter", 250, 560, START_BOMBS),
     ("Gb__Hs129", "Hs 129 B-2", "Hs 129", "strike", 600, 407, dict(engines=2, hp=240, gun=4, seats=[0])),
     ("Gs__FW_190", "Fw 190 A-8", "Fw 190", "fighter", 1200, 652, dict(gun=3, barrels=4, hp=130)),
     ("Gs__BF110", "Bf 110 C-4", "Bf 110", "strike", 900, 560, dict(engines=2, seats=[0, 2], twinTail=True,
@@ -103,7 +107,7 @@ PLAYER = [
     ("Gb__He111", "He 111 H-6", "He 111", "bomber", 900, 440, dict(span=22, length=16, bombs=8, hp=380)),
     ("Gb__Fw_200", "Fw 200 C-3", "Fw 200", "heavy", 2000, 360, dict(span=33)),
     # rus
-    ("Rs__Polikarpow", "Polikarpov I-16", "I-16", "fighter", 250, 462, dict(length=6, span=9, turn=4)),
+    ("Rs__Polikarpow", "Polikarpov I-16", "I-16", "fighter", 250, 462, dict(START_BOMBS, length=6, span=9, turn=4)),
     ("Rb__JER2", "Yer-2", "Yer-2", "bomber", 500, 445, dict(span=23)),
     ("Rs__Yak_9", "Yak-9D", "Yak-9", "fighter", 900, 591, dict(turn=4, gun=3)),
     ("Rs__Lagg3", "LaGG-3", "LaGG-3", "fighter", 600, 575, dict(gun=3)),
@@ -119,7 +123,7 @@ PLAYER = [
     ("Rb__IL4", "Il-4", "Il-4", "bomber", 1000, 430, dict(span=21, bombs=8)),
     ("Rb__Pe_8", "Pe-8", "Pe-8", "heavy", 2400, 443, {}),
     # us
-    ("Af__F4F_Wildcat", "F4F-4 Wildcat", "Wildcat", "fighter", 250, 512, dict(hp=120, gun=2, barrels=6)),
+    ("Af__F4F_Wildcat", "F4F-4 Wildcat", "Wildcat", "fighter", 250, 512, dict(START_BOMBS, hp=120, gun=2, barrels=6)),
     ("Ab__SBD_Dauntless", "SBD-3 Dauntless", "Dauntless", "dive", 500, 410, {}),
     ("As__F4U_Corsair", "F4U-1 Corsair", "Corsair", "fighter", 1500, 671, dict(barrels=6, hp=140)),
     ("As__F6F_Hellcat", "F6F-5 Hellcat", "Hellcat", "fighter", 1300, 620, dict(barrels=6, hp=150)),
@@ -134,7 +138,7 @@ PLAYER = [
     ("Ab__B17_FlyingFortress", "B-17G Flying Fortress", "B-17", "heavy", 2800, 462, dict(hp=640)),
     ("Ab__B29_Superfortress", "B-29 Superfortress", "B-29", "heavy", 4000, 574, dict(hp=700, span=35, length=25)),
     # jap
-    ("Jf__Ki27", "Ki-27 Nate", "Ki-27", "fighter", 250, 470, dict(turn=5, length=7.5)),
+    ("Jf__Ki27", "Ki-27 Nate", "Ki-27", "fighter", 250, 470, dict(START_BOMBS, turn=5, length=7.5)),
     ("Jb__B5N", "B5N Kate", "B5N", "dive", 450, 378, dict(bombModel=50, span=15.5)),
     ("Jf__Ki43", "Ki-43 Oscar", "Ki-43", "fighter", 500, 530, dict(turn=5)),
     ("Jf__J2M", "J2M Raiden", "Raiden", "fighter", 1400, 655, dict(gun=3, barrels=4)),
@@ -817,6 +821,10 @@ def heli_template(r, types, model_path, facts):
     if facts["back"]:
         children.append({"name": "TailRotor", "position": list(facts["back"]), "model": MODELS + "/heli_rotor_tail",
                          "components": [{"type": "Rotor", "backRotor": True}]})
+    # The falling wreck, hidden until the helicopter is shot down: without it a dead helicopter would
+    # hang in the air, still counted by its squadron.
+    children.append({"name": "Wreck", "active": False, "components": [{"type": "HelicopterDestroyed"}],
+                     "children": [{"name": "Model", "model": model_path}]})
     r = dict(r, role="heli")
     if r["kind"] == "attackHeli":
         r.update(rockets=8, rocketModel=21)

@@ -432,18 +432,21 @@ def mission(tasks, activate=-1, bombs=False, briefing=""):
 
 # Each task: "D tank 3" (kind, type, units per wave) or "D jetFighter 2x3" (with waves).
 CAMPAIGNS = {
+    # The guided tutorial's four missions: drones to close on, aim at and shoot down (more than three,
+    # over the player's base), a target for the first bomb run, tanks for the rockets, and a battery of
+    # anti-aircraft vehicles led by rocket launchers for two planes to share.
     "0": dict(position="europe", missions=[
-        mission(["D jetFighter 2"]),
-        mission(["D bomber 2", "E jetFighter 2"], activate=2),
+        mission(["D observerDrone 3"]),
+        mission(["D fuelTank 1"], activate=2, bombs=True),
         mission(["D tank 3", "E static_aa 2"], activate=1),
-        mission(["D truck 3", "D jetFighter 2"], activate=3, bombs=True),
+        mission(["D vehicle_aa 3", "D truck 2"], activate=3),
     ]),
     "1": dict(position="ourBase", missions=[
         mission(["P ourBase 1", "D bomber 3", "D jetFighter 2"]),
         mission(["P ourBase 1", "D bomber 2x2", "E jetFighter 3"]),
         mission(["P ourBase 1", "D attackPlane 3", "D tank 3"]),
         mission(["P ourBase 1", "D bomber 3x2", "D jetFighter 2x2"]),
-        mission(["P ourBase 1", "D attackHeli 3", "D tank 4"]),
+        mission(["P ourBase 1", "D attackHeli 3", "D tank 3"]),
     ]),
     "2": dict(position="africaN", missions=[
         mission(["D tank 4", "E vehicle_aa 2"]),
@@ -603,12 +606,19 @@ BOMBERS = [
 ]
 
 
-def paragraph(destroy, phrase):
+# Targets that stand where they are: nothing of them gets away.
+STANDING = {"AAguns", "Artillery", "Bridge", "Refinery", "Storage", "FuelTanks", "AmmoFactory", "Airfield", "TownAA",
+            "Headquaters", "CoalMine", "WindFarm", "SeaWindFarm", "OilField"}
+
+
+def paragraph(destroy, phrase, standing=False):
     if phrase == "our base":
         return "Keep the enemy away from our base." if not destroy else "Strike the base."
     if destroy:
-        return "Your target is %s. Destroy %s before they get away." % (phrase, "it" if phrase.startswith("the") and
-                                                                         not phrase.endswith("s") else "them")
+        pronoun = "it" if phrase.startswith("the") and not phrase.endswith("s") else "them"
+        if standing:
+            return "Your target is %s. Destroy %s." % (phrase, pronoun)
+        return "Your target is %s. Destroy %s before they get away." % (phrase, pronoun)
     return "Protect %s. Do not let the enemy destroy %s." % (phrase.replace("enemy ", "our "),
                                                              "it" if phrase.startswith("the") and
                                                              not phrase.endswith("s") else "them")
@@ -633,7 +643,7 @@ def mission_texts():
     for key, text, text_de, suffix, phrase in VOCAB:
         if phrase and "t_BD_" + suffix not in seen:
             seen.add("t_BD_" + suffix)
-            en.append("t_BD_%s=%s" % (suffix, paragraph(True, phrase)))
+            en.append("t_BD_%s=%s" % (suffix, paragraph(True, phrase, suffix in STANDING)))
             en.append("t_BP_%s=%s" % (suffix, paragraph(False, phrase)))
     for nation, name in COMMANDERS.items():
         for letter, opening in OPENINGS.items():

@@ -150,6 +150,28 @@ def aa_vehicle(uid, rng, paint, light):
     return template(uid, (3.0, 2.8, length), comps), body
 
 
+def aa_rocket_vehicle(uid, rng, paint):
+    """A tracked launcher that fires salvoes of unguided rockets at aircraft: a rocket-firing gun, so the
+    anti-aircraft vehicles it leads count as such for the guided tutorial's fourth mission."""
+    length = rng.uniform(5.8, 6.4)
+    body = tracked_body(rng, paint, length, 2.9, 0.8)
+    body.child(gun_parts(rng, paint, (0, 1.8, -0.2), (1.6, 0.7, 1.6), 2.4, 0.16, barrels=4, elevate=0.2))
+    comps = [hull(180, 2, expl=FX_AA),
+             {"type": "AmmoLoadout", "loadout": [{"bombModel": 0, "bombs": 0, "rocketModel": ROCKET, "rockets": 16,
+                                                  "slotsSet": "Loadout_0#LoadoutSlotsContainer"}]},
+             {"type": "RocketBay"},
+             {"type": "CannonRocketBay", "missileModel": ROCKET, "shootDelay": 3.0, "shotsInSeries": 1,
+              "barrel": ["Model/Body/Turret/Barrel/Muzzle"], "audioDist": 600},
+             turret_ai(hitRange=1100, rSpeed=70, maxElevation=80, minElevation=8, airTargets=True,
+                       groundTargets=False)]
+    tpl = template(uid, (2.9, 2.8, length), comps)
+    # The rockets leave from the launcher's four tubes, above the turret.
+    tpl["children"].append({"name": "Loadout_0", "position": [0, 2.2, 0.6], "components": [{"type": "LoadoutSlotsContainer"}],
+                            "children": [{"name": "rocket_%d" % i, "position": [(i % 2 - 0.5) * 0.4, (i // 2) * 0.35, 0],
+                                          "components": [{"type": "LoadoutSlot", "slotType": 1}]} for i in range(4)]})
+    return tpl, body
+
+
 def emplacement(rng, ring):
     body = Node("Body")
     for i in range(8):
@@ -263,6 +285,7 @@ UNITS = [  # (kind, builder)
     ("truck_1", truck),
     ("aaVehicle_1", lambda u, r, p: aa_vehicle(u, r, p, False)),
     ("aaLight_1", lambda u, r, p: aa_vehicle(u, r, p, True)),
+    ("aaRocket_1", aa_rocket_vehicle),
     ("flak_1", flak),
     ("aaGun_1", aa_gun),
     ("radar_1", radar_station),
@@ -294,6 +317,8 @@ def write_units():
         u = lambda k: unit_path(nation, k)  # noqa: E731
         write_json(u("aaSite_1"), group(nation + "_aaSite_1", [u("aaGun_1"), u("flak_1"), u("radar_1"), u("flak_1"),
                                                                 u("bunker_1"), u("balloon_1")]))
+        # Anti-aircraft vehicles go out as a battery: a rocket launcher between gun vehicles.
+        write_json(u("aaBattery_1"), group(nation + "_aaBattery_1", [u("aaRocket_1"), u("aaVehicle_1")]))
         write_json(u("artilleryGroup_1"), group(nation + "_artilleryGroup_1",
                                                 [u("howitzer_1"), u("rocketLauncher_1"), u("howitzer_1")]))
 
@@ -315,7 +340,7 @@ def ground_lists():
         u = lambda k: unit_path(nation, k)  # noqa: E731
         yield nation, "tank", [u("tank_1"), u("tank_2")]
         yield nation, "static_aa", [u("aaSite_1")]
-        yield nation, "vehicle_aa", [u("aaVehicle_1")]
+        yield nation, "vehicle_aa", [u("aaBattery_1")]
         yield nation, "truck", [u("truck_1")]
         yield nation, "artillery", [u("artilleryGroup_1")]
         yield nation, "vehicle_aa_small", [u("aaLight_1")]

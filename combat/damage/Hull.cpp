@@ -187,6 +187,9 @@ void Hull::HitNoArmor2(Missile* m, float dam) {
     const bool isCurrent = plane.get() == current;
     if (isCurrent && PlaneCamera::IsMissileView()) return;
     HP = static_cast<int32_t>(static_cast<float>(HP) - dam);
+    lastHitBy = m ? m->myPlane : eng::Handle<GameObject>();
+    lastHitModel = m ? static_cast<int32_t>(m->model) : -1;
+    lastHitTime = eng::Time::time();
     PlaneBody* p = plane.get();
     if (p && party == eParty::friend_ && !isCurrent && static_cast<float>(maxHP) * 0.25f > static_cast<float>(HP))
         HP = static_cast<int32_t>(static_cast<float>(maxHP) * 0.25f);

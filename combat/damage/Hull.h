@@ -78,6 +78,11 @@ public:
     static inline float radioTime2 = 0;
     /// Receives "Destroyed" at destruction.
     eng::Handle<eng::GameObject> destroyCallbackGO;
+    /// What struck the hull last, so a run can tell who brought it down: the shooter (none for a
+    /// shot without one or for damage that was no shot), the projectile's model and the game time.
+    eng::Handle<eng::GameObject> lastHitBy;
+    int32_t lastHitModel = -1;
+    float lastHitTime = -1;
 
     /// The hull on `t` or on its nearest ancestor that has one.
     static Hull* Get(eng::Transform* t);

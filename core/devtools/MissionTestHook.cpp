@@ -12,6 +12,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/text/Ascii.h"
 #include "engine/text/Number.h"
+#include "menus/Tutorial.h"
 #include "missions/Campaigns.h"
 #include "missions/MissionGenerator.h"
 #include "missions/MissionTemplate.h"
@@ -87,6 +88,10 @@ MissionTestHook::Choice MissionTestHook::ReadCommandLine(const std::vector<std::
         } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-plane")) {
             if (IsValue(args, i + 1)) c.plane = args[++i];
             else eng::Log::Error("MissionTestHook: -plane wants a plane id; the start plane serves");
+        } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-tutorial")) {
+            const std::string v = IsValue(args, i + 1) ? args[++i] : "";
+            if (v == "on" || v == "off") c.tutorial = v == "on";
+            else eng::Log::Error("MissionTestHook: -tutorial wants on or off; the tutorial stays on");
         } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-seed")) {
             c.seeded = true;
             c.seed = TakeNumber(args, i, "-seed");
@@ -114,6 +119,10 @@ bool MissionTestHook::Prepare(Choice c) {
     }
     Player::SetNation(eNation::us);
     Player::finishedMissions = MissionsBefore(c.campaign, c.mission);
+    // A career past the fourth mission, or one that skipped the tutorial, is done with it; otherwise
+    // the mission scene's tutorial takes up the step of the mission being flown.
+    if (Player::finishedMissions >= 4 || !c.tutorial) Tutorial::SetStep(eTutorial::endTutorialBase);
+    else Tutorial::SetStep(eTutorial::activateSteering);
     if (!c.plane.empty()) FlyPlanes(c.plane);
     Campaigns::LoadFromString("cmp|" + std::to_string(c.campaign * 100 + c.mission));
     Campaigns::ActivateCampaign(c.campaign);
@@ -127,7 +136,8 @@ bool MissionTestHook::Prepare(Choice c) {
         return false;
     }
     eng::Log::Info("MissionTestHook: campaign " + std::to_string(c.campaign) + " mission " + std::to_string(c.mission) +
-                   " prepared" + (c.seeded ? ", seed " + std::to_string(c.seed) : std::string()));
+                   " prepared" + (c.seeded ? ", seed " + std::to_string(c.seed) : std::string()) +
+                   (Tutorial::IsFinished() ? "" : ", with the tutorial"));
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "flight/PlaneSteering.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "flight/aircraft/PlaneManager.h"
+#include "menus/Tutorial.h"
 
 using eng::Mathf;
 using eng::Vector3;
@@ -39,6 +40,7 @@ const std::string kBombMode = "SwitchGunBomb";
 int gHook = -1;
 int gUnloadHook = -1;
 eng::Handle<PlaneBody> gTarget;
+std::string gTargetName;
 // The aim assist picks its target when the aim is pressed: held without one, the pilot lets go for a
 // moment and presses again, as a player would.
 // Counted in seconds of game time, so that runs at any frame length press alike.
@@ -119,7 +121,17 @@ int gBombsLast = -1;
 float gRocketRest = 0;
 float gSwitchRest = 0;
 int gOwnHP = -1;
+// The flown plane as last seen, to tell a crash (lost with hit points left) from being shot down.
+eng::Handle<PlaneBody> gOwnPlane;
+float gOwnHeight = 0;
+bool gOwnSeen = false;
+// What struck the flown plane last, as its hull told it in the last frame.
+float gOwnLastHit = -1;
+eng::Handle<eng::GameObject> gOwnLastHitBy;
+int gOwnLastHitModel = -1;
 float gBreakAway = 0;
+// The guided tutorial's step as last logged, so a run tells how far the tutorial got.
+int gTutorialStep = -1;
 // Hands off: only the hits on the player's plane are logged.
 bool gWatchOnly = false;
 float gNextReport = 0;
@@ -161,7 +173,7 @@ Hull* ChooseGroundTarget(PlaneBody* own) {
 void ReportOwnHits(PlaneBody* p) {
     Hull* h = p ? p->GetHull() : nullptr;
     const int hp = h ? h->GetHP() : -1;
-    if (gOwnHP >= 0 && hp < gOwnHP) {
+    if (h && p == gOwnPlane.get() && gOwnHP >= 0 && hp < gOwnHP) {
         // The nearest enemy, and whether it is in front of the plane or behind it, tells who fired.
         std::string from;
         if (Hull* e = h ? HullManager::GetNearestEnemyHull(h) : nullptr) {
@@ -169,8 +181,41 @@ void ReportOwnHits(PlaneBody* p) {
             from = ", nearest enemy " + e->gameObject()->name() + " " + std::to_string(static_cast<int>(d.magnitude())) + " m " +
                    (Vector3::Dot(d, p->transform()->forward()) >= 0 ? "ahead" : "behind");
         }
+        // The hull keeps what struck it last: the shooter and the projectile's model.
+        std::string by;
+        if (h->lastHitTime >= 0) {
+            const eng::GameObject* shooter = h->lastHitBy.get();
+            by = ", by " + (shooter ? shooter->name() : std::string("no shooter")) + " with projectile model " +
+                 std::to_string(h->lastHitModel);
+        }
         eng::Log::Info("TestPilot: own plane hit, HP " + std::to_string(gOwnHP) + " -> " + std::to_string(hp) + " at " +
-                       std::to_string(static_cast<int>(eng::Time::time())) + " s" + from);
+                       std::to_string(static_cast<int>(eng::Time::time())) + " s" + by + from);
+    }
+    // The plane flown until now is gone: with hit points left when last seen and no hit just before,
+    // it flew into the ground, the sea or something standing.
+    const bool lost = gOwnSeen && (!gOwnPlane.get() || gOwnPlane->gameObject()->IsDestroyPending());
+    if (lost) {
+        const float now = eng::Time::time();
+        const eng::GameObject* shooter = gOwnLastHitBy.get();
+        const std::string last = gOwnLastHit < 0 ? std::string(", never hit")
+                                                 : ", last hit " + std::to_string(static_cast<int>(now - gOwnLastHit)) +
+                                                       " s before by " + (shooter ? shooter->name() : std::string("no shooter")) +
+                                                       " with projectile model " + std::to_string(gOwnLastHitModel);
+        const bool crashed = gOwnHP > 0 && (gOwnLastHit < 0 || now - gOwnLastHit > 0.5f);
+        eng::Log::Info(std::string("TestPilot: own plane ") + (crashed ? "crashed" : "shot down") + " at " +
+                       std::to_string(static_cast<int>(now)) + " s, HP " + std::to_string(gOwnHP) + " and " +
+                       std::to_string(static_cast<int>(gOwnHeight)) + " m above the ground when last seen" + last);
+    }
+    if (lost) gOwnSeen = false;
+    if (p && p != gOwnPlane.get()) {
+        gOwnPlane = eng::Handle<PlaneBody>(p);
+        gOwnSeen = true;
+    }
+    if (p) gOwnHeight = p->GetH();
+    if (h) {
+        gOwnLastHit = h->lastHitTime;
+        gOwnLastHitBy = h->lastHitBy;
+        gOwnLastHitModel = h->lastHitModel;
     }
     gOwnHP = hp;
 }
@@ -229,6 +274,13 @@ bool AttackGround(PlaneBody* p) {
     RocketBay* rockets = p->GetRocketBay();
     const int bombsNow = bombs ? bombs->bombs : 0;
     // A bomb gone since the last frame ends the run.
+    if (gBombsLast > bombsNow) {
+        const TestPilot::Own own = OwnOf(p);
+        const Vector3 impact = TestPilot::BombImpact(own.position, own.velocity, at.y);
+        eng::Log::Info("TestPilot: bomb away " + std::to_string(static_cast<int>((at - own.position).magnitude())) +
+                       " m from " + gGroundName + ", " + std::to_string(static_cast<int>(own.position.y - at.y)) +
+                       " m above it, to fall " + std::to_string(static_cast<int>((impact - at).magnitude())) + " m from it");
+    }
     if (gBombsLast > bombsNow && gPass == TestPilot::Pass::bombRun) gPass = TestPilot::Pass::climbOut;
     gBombsLast = bombsNow;
     const TestPilot::GroundPlan plan = TestPilot::SteerGround(gPass, OwnOf(p), t, bombs && bombs->CurrentlyHasBombs(),
@@ -352,7 +404,9 @@ TestPilot::GroundPlan TestPilot::SteerGround(Pass pass, const Own& own, const Ta
             plan.bomb = true;
             const Vector3 impact = BombImpact(own.position, own.velocity, target.position.y);
             const Vector3 miss = target.position + target.velocity * 0.5f - impact;
-            plan.controls.fire = std::sqrt(miss.x * miss.x + miss.z * miss.z) < 30;
+            // Released at the first frame in reach the bomb would land at the edge of its blast, 25 m;
+            // a plane closes a few metres a frame, so a tight window is not overflown.
+            plan.controls.fire = std::sqrt(miss.x * miss.x + miss.z * miss.z) < kBombRelease;
             break;
         }
         case Pass::climbOut: {
@@ -394,20 +448,33 @@ void TestPilot::Stop() {
     eng::Engine::RemoveHook(gUnloadHook);
     gHook = gUnloadHook = -1;
     gTarget = {};
+    gTargetName.clear();
     gGround = {};
     gGroundName.clear();
     gPass = Pass::approach;
     gAimHeld = gAimRest = gRocketRest = gSwitchRest = 0;
     gBombsLast = gOwnHP = -1;
+    gOwnPlane = {};
+    gOwnSeen = false;
+    gTutorialStep = -1;
+    gOwnLastHit = -1;
+    gOwnLastHitBy = {};
+    gOwnLastHitModel = -1;
     gBreakAway = gNextReport = 0;
     Release();
     eng::Log::Info("TestPilot: off");
 }
 
 void TestPilot::Step() {
+    if (!Tutorial::IsFinished() && Tutorial::step != gTutorialStep) {
+        gTutorialStep = Tutorial::step;
+        eng::Log::Info("TestPilot: tutorial step " + std::to_string(gTutorialStep));
+    }
     PlaneBody* p = PlaneSteering::GetPlane();
-    if (PlaneBody* last = gTarget.get(); last && !last->IsAlive()) {
-        eng::Log::Info("TestPilot: shot down " + last->gameObject()->name());
+    // A target that is dead, or already removed (a drone goes at once), was shot down.
+    if (PlaneBody* last = gTarget.get(); !gTargetName.empty() && (!last || !last->IsAlive())) {
+        eng::Log::Info("TestPilot: shot down " + gTargetName);
+        gTargetName.clear();
         gTarget = {};
         // Up and away from the falling wreck.
         gBreakAway = 1.5f;
@@ -425,6 +492,7 @@ void TestPilot::Step() {
     PlaneBody* enemy = p && p->IsAlive() ? ChooseTarget(p) : nullptr;
     if (!enemy) {
         gTarget = {};
+        gTargetName.clear();
         if (!p || !p->IsAlive()) {
             Release();
             return;
@@ -441,6 +509,7 @@ void TestPilot::Step() {
     if (PlaneSteering::IsBombMode()) Tap(kBombMode, gSwitchRest, true);
     if (enemy != gTarget.get()) {
         gTarget = eng::Handle<PlaneBody>(enemy);
+        gTargetName = enemy->gameObject()->name();
         gTargetHP = -1;
         const float d = (enemy->transform()->position() - p->transform()->position()).magnitude();
         eng::Log::Info("TestPilot: target " + enemy->gameObject()->name() + " at " + std::to_string(static_cast<int>(d)) + " m");

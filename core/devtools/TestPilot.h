@@ -3,6 +3,8 @@
 // bring under its guns, then attacks the enemy ground targets and ships, objectives first: bombs from
 // a level run, rockets and guns from a shallow dive, climbing away to turn in again. Scripts turn it on
 // with "pilot attack" and off with "pilot off"; "pilot watch" only logs what hits the player's plane.
+// Either way it logs what struck its plane (shooter and projectile), a crash, each bomb it drops, and
+// each step the guided tutorial reaches.
 #pragma once
 #include "engine/math/Vector3.h"
 
@@ -70,4 +72,6 @@ public:
     static constexpr float kPullOutHeight = 240;
     static constexpr float kTurnInDistance = 2400;
     static constexpr float kRocketRange = 1000;
+    // How near the target a released bomb must be predicted to land.
+    static constexpr float kBombRelease = 10;
 };

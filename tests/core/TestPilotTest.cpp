@@ -122,6 +122,8 @@ TEST(TestPilot, PassesAtAGroundTarget) {
         {"with bombs in reach: a bomb run", P::approach, south(-2500), true, false, P::bombRun, 2, false, false, true},
         {"bomb run, short of the release point", P::bombRun, south(-800), true, false, P::bombRun, 2, false, false, true},
         {"bomb run, at the release point: drops", P::bombRun, south(-260), true, false, P::bombRun, 2, true, false, true},
+        // Released now it would land 25 m short, at the edge of the bomb's blast: it waits.
+        {"bomb run, 25 m short of the release point", P::bombRun, south(-285), true, false, P::bombRun, 2, false, false, true},
         {"bomb run, bombs gone: climbs out", P::bombRun, south(-260), false, false, P::climbOut, 2, false, false, false},
         {"climbing out, not far enough yet", P::climbOut, south(900), false, false, P::climbOut, 2, false, false, false},
         {"climbed out far enough: turns in again", P::climbOut, south(2600, 520, 0, 500), false, false, P::approach, 2, false, false, false},

@@ -1,5 +1,5 @@
 // Missions played through the program: the way in from the main menu, and the first mission of the
-// first campaign won by the scripted test pilot (its reward claimed), lost, and its fighters engaged.
+// first campaign won by the scripted test pilot (its reward claimed), lost, and its drones engaged.
 // Screenshots on the way land in the run's data folder.
 #include <gtest/gtest.h>
 
@@ -39,12 +39,12 @@ TEST(MissionRun, TheFirstMissionIsWonByTheScriptedPilotAndItsRewardClaimed) {
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 
-TEST(MissionRun, TheScriptedPilotMeetsTheFirstMissionsFightersAndItsShotsLand) {
+TEST(MissionRun, TheScriptedPilotMeetsTheFirstMissionsDronesAndItsShotsLand) {
     const zeltest::ProgramRun r = zeltest::RunProgram("--headless --gl --scene mission -mission 0 0 -seed 38 --frames 9000 --script " +
                                                       Script("mission_fight.zscript"));
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("mission_fight.zscript passed"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("TestPilot: hit rus_jetFighter_1"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TestPilot: hit Rd__observerDrone_rus"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }
 

@@ -32,6 +32,7 @@ struct Sortie {
     int campaign, mission;
     const char* plane;  // empty: the nation's start plane
     bool won;           // the test pilot wins it on one of the seeds; the others are only run
+    int tutorialStep;   // in a new career's first missions, the guided tutorial's step the won run reaches
 };
 
 std::ostream& operator<<(std::ostream& o, const Sortie& s) {
@@ -41,13 +42,15 @@ std::ostream& operator<<(std::ostream& o, const Sortie& s) {
 // Ground targets and ships are attacked in a plane with bombs and cannon, as a player would buy for them.
 constexpr const char* kStrike = "As__P38_Lightning";
 const Sortie kSorties[] = {
-    {0, 0, "", true},      {0, 1, "", true},      {0, 2, kStrike, true},  {0, 3, kStrike, true},
-    {1, 0, "", true},      {1, 1, "", true},      {1, 2, kStrike, true},  {1, 3, "", true},
-    {1, 4, kStrike, false}, {2, 0, kStrike, true}, {2, 1, kStrike, true},  {2, 2, "", true},
-    {2, 3, kStrike, true},  {2, 4, kStrike, true}, {3, 0, kStrike, true},  {3, 1, "", true},
-    {3, 2, kStrike, true},  {3, 3, kStrike, true}, {3, 4, "", false},      {4, 0, kStrike, true},
-    {4, 1, kStrike, true},  {4, 2, "", true},      {4, 3, kStrike, false}, {5, 0, kStrike, true},
-    {5, 1, kStrike, true},  {5, 2, "", true},      {5, 3, kStrike, true},
+    // Drones closed on, aimed at and shot down; the bomb run's target destroyed; the plane's first
+    // rocket (a plane without rockets waits there); the anti-aircraft vehicles thinned out.
+    {0, 0, "", true, 5},      {0, 1, "", true, 23},     {0, 2, kStrike, true, 40}, {0, 3, kStrike, true, 48},
+    {1, 0, "", true, 0},      {1, 1, "", true, 0},      {1, 2, kStrike, true, 0},  {1, 3, "", true, 0},
+    {1, 4, kStrike, true, 0}, {2, 0, kStrike, true, 0}, {2, 1, kStrike, true, 0},  {2, 2, "", true, 0},
+    {2, 3, kStrike, true, 0}, {2, 4, kStrike, true, 0}, {3, 0, kStrike, true, 0},  {3, 1, "", true, 0},
+    {3, 2, kStrike, true, 0}, {3, 3, kStrike, true, 0}, {3, 4, "", true, 0},       {4, 0, kStrike, true, 0},
+    {4, 1, kStrike, true, 0}, {4, 2, "", true, 0},      {4, 3, kStrike, false, 0}, {5, 0, kStrike, true, 0},
+    {5, 1, kStrike, true, 0}, {5, 2, "", true, 0},      {5, 3, kStrike, true, 0},
 };
 
 class MissionSweep : public testing::TestWithParam<Sortie> {};
@@ -71,6 +74,11 @@ TEST_P(MissionSweep, RunsWithoutAnErrorAndIsWonOnOneOfFiveSeedsWhereMarked) {
         ends.push_back("seed " + std::to_string(seed) + ": " +
                        (std::regex_search(r.output, m, end) ? m.str() : std::string("still flying after 600 s")));
         won = r.output.find("mission_sweep.zscript passed") != std::string::npos;
+        // The tutorial runs in the first four missions and nowhere after them.
+        if (won && s.tutorialStep > 0)
+            EXPECT_NE(r.output.find("TestPilot: tutorial step " + std::to_string(s.tutorialStep) + "\n"), std::string::npos)
+                << "seed " << seed;
+        if (s.tutorialStep == 0) EXPECT_EQ(r.output.find("TestPilot: tutorial step"), std::string::npos) << "seed " << seed;
     }
     std::string summary;
     for (const std::string& e : ends) summary += "\n  " + e;

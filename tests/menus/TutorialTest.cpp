@@ -7,11 +7,16 @@
 
 #include "career/CareerTestSupport.h"
 #include "career/Pilot.h"
+#include <nlohmann/json.hpp>
+
+#include "combat/damage/Hull.h"
+#include "combat/damage/HullManager.h"
 #include "combat/guns/BombBay.h"
 #include "combat/guns/RocketBay.h"
 #include "core/localization/Trl.h"
 #include "core/conditions/ShowWhenScriptConditionResult.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/Template.h"
 #include "flight/FlightTestSupport.h"
 #include "editor/CustomMissionData.h"
 #include "menus/BaseMenu.h"
@@ -188,6 +193,37 @@ TEST_F(TutorialTest, RocketStepWaitsForAShotThenPausesBeforeTheLastHint) {
     EXPECT_EQ(Tutorial::step, 42);
     Seconds(5);
     EXPECT_EQ(Tutorial::step, 42);  // nothing ends 42
+}
+
+// The fourth mission's step counts the enemy's rocket-firing vehicles when steering is taken; taken
+// before they have come out, the count is made again at the next look, so losing one still ends it.
+TEST_F(TutorialTest, AntiAircraftStepCountsTheVehiclesOnceTheyAreOutAndEndsWhenOneIsDown) {
+    Player::finishedMissions = 3;
+    Airplane* plane = MakePlane(Vector3(0, 500, 0));
+    steering->SetPlane(plane);
+    PlaneSteering::steeringEnabled = true;
+    StartTutorial(true);
+    Seconds(0.3f);
+    ASSERT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
+    auto vehicle = [](const char* name, bool rockets) {
+        nlohmann::json node = {{"name", name},
+                               {"components", {{{"type", "Hull"}, {"party", 2}, {"hullType", 0}}}},
+                               {"layer", 8}};
+        if (rockets) node["components"].push_back({{"type", "CannonRocketBay"}});
+        return eng::TemplateLoader::Build(node, nullptr, "test")->GetComponent<Hull>();
+    };
+    Hull* first = vehicle("launcher1", true);
+    vehicle("launcher2", true);
+    Hull* gun = vehicle("gun", false);
+    ASSERT_EQ(HullManager::CountAAVehicles(), 2);
+    Seconds(15.2f);  // the first look: counts the two that are out now
+    EXPECT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
+    gun->Bum(nullptr);  // a gun vehicle is no rocket launcher
+    Seconds(15.2f);
+    EXPECT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
+    first->Bum(nullptr);
+    EXPECT_TRUE(ReachesStep(S(eTutorial::switchToOtherPlane), 15.3f));
+    HullManager::ResetForTests();
 }
 
 TEST_F(TutorialTest, FirstBaseShowsItsTwoBoxesInOrderAndRaisesTheFuel) {

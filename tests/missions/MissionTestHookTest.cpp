@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "career/PlayerPlane.h"
 #include "engine/math/Random.h"
+#include "menus/Tutorial.h"
 #include "missions/BaseLocation.h"
 #include "support/TempDataFolder.h"
 
@@ -51,6 +52,32 @@ TEST(MissionTestHookArgs, ReadsCampaignMissionAndSeedAndDefaultsBadNumbersToZero
         EXPECT_EQ(got.seeded, c.seeded) << what;
         EXPECT_EQ(got.seed, c.seed) << what;
         EXPECT_EQ(log.ErrorCount(), c.errors) << what;
+    }
+}
+
+TEST(MissionTestHookArgs, TheTutorialIsOnUnlessTurnedOff) {
+    const std::vector<std::string> scene = {"zelvanith", "--scene", "mission", "-mission", "0", "1"};
+    struct Case {
+        std::vector<std::string> args;
+        bool tutorial;
+        int errors;
+    };
+    const Case cases[] = {
+        {{}, true, 0},
+        {{"-tutorial", "off"}, false, 0},
+        {{"-TUTORIAL", "on"}, true, 0},
+        {{"-tutorial", "no", "-seed", "3"}, true, 1},
+        {{"-tutorial", "-seed", "3"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = scene;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        eng::LogCapture log;
+        const Choice got = MissionTestHook::ReadCommandLine(args);
+        const std::string what = c.args.empty() ? "(none)" : c.args.size() > 1 ? c.args[1] : c.args[0];
+        EXPECT_EQ(got.tutorial, c.tutorial) << what;
+        EXPECT_EQ(log.ErrorCount(), c.errors) << what;
+        EXPECT_TRUE(got.requested) << what;
     }
 }
 
@@ -158,6 +185,34 @@ TEST_F(MissionTestHookTest, AMissingCampaignOrMissionIsLoggedAndTheFirstMissionS
         EXPECT_EQ(Campaigns::GetCurrentMissionID(), 0);
         EXPECT_EQ(MissionGenerator::missionT->gameObject()->name(), "M0") << k.error;
     }
+}
+
+// The tutorial runs in a career's first four missions, whatever step an earlier run left; after them,
+// or turned off, it is over. The fixture's campaign 0 has three missions, 1 and 2 none.
+TEST_F(MissionTestHookTest, TheTutorialStepIsThatOfACareerAtTheMission) {
+    struct Case {
+        int campaign, mission;
+        bool tutorial;
+        bool running;
+    };
+    const Case cases[] = {
+        {0, 0, true, true}, {0, 2, true, true}, {3, 0, true, true},  // 3 missions before
+        {0, 2, false, false}, {4, 1, true, false},                   // 5 missions before
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.campaign) + ":" + std::to_string(k.mission) + (k.tutorial ? "" : " off"));
+        Tutorial::SetStep(eTutorial::endTutorialBase);
+        Choice c;
+        c.requested = true;
+        c.campaign = k.campaign;
+        c.mission = k.mission;
+        c.tutorial = k.tutorial;
+        eng::LogCapture log;
+        ASSERT_TRUE(MissionTestHook::Prepare(c));
+        EXPECT_EQ(!Tutorial::IsFinished(), k.running);
+        EXPECT_EQ(log.Contains("prepared, with the tutorial"), k.running);
+    }
+    Tutorial::SetStep(0);
 }
 
 TEST_F(MissionTestHookTest, TheSeedMakesThePreparationRepeat) {
