@@ -20,6 +20,7 @@
 #include "missions/MissionGenerator.h"
 #include "missions/MissionTemplate.h"
 #include "missions/TaskTemplate.h"
+#include "online/WindowCommunity.h"
 
 using namespace eng;
 
@@ -134,6 +135,7 @@ void MissionGenerator::PreloadMaterials() {
 void MissionGenerator::MissionFinished() {
     if (!customMission || customMissionIsTest || customMissionFromTestingHelper) return;
     Log::Info("MissionGenerator: finished custom mission " + customMission->missionName.GetLocalizedText());
+    WindowCommunity::OnFinishedCustomMission(customCampaign, customMission.get());
 }
 
 void MissionGenerator::SpawnSecondaryFighters(int num, int waves) {

@@ -8,11 +8,25 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"
+#include "online/CloudSave_AccountScreens.h"
 #include "online/CloudSave_Config.h"
 #include "online/CloudSave_UserSession.h"
 #include "online/CloudSave_Utils.h"
 
-ZEL_REGISTER(CloudSave_Controller) {}
+ZEL_REGISTER(CloudSave_Controller) {
+    r.Field("cloudInfoScreen", &CloudSave_Controller::cloudInfoScreen);
+    r.Field("cloudInfoScreenLogin", &CloudSave_Controller::cloudInfoScreenLogin);
+    r.Field("loginScreen", &CloudSave_Controller::loginScreen);
+    r.Field("autoLoginScreen", &CloudSave_Controller::autoLoginScreen);
+    r.Field("menuScreen", &CloudSave_Controller::menuScreen);
+    r.Field("changePasswordScreen", &CloudSave_Controller::changePasswordScreen);
+    r.Field("resetPasswordScreen", &CloudSave_Controller::resetPasswordScreen);
+    r.Field("messageScreen", &CloudSave_Controller::messageScreen);
+    r.Field("settingsScreen", &CloudSave_Controller::settingsScreen);
+    r.Field("deleteAccountScreen", &CloudSave_Controller::deleteAccountScreen);
+    r.Field("termsOfUseScreen", &CloudSave_Controller::termsOfUseScreen);
+    r.Field("noServerScreen", &CloudSave_Controller::noServerScreen);
+}
 
 namespace {
 using Compare = CloudSave_GameInterface::CompareSaveResult;
@@ -53,6 +67,7 @@ CloudSave_Controller* CloudSave_Controller::Instance() {
 void CloudSave_Controller::Awake() {
     if (instance && instance.get() != this) {
         // The cloud scene loaded again: the registered controller chooses the screen in its next frame.
+        instance->TakeScreens(*this);
         instance->startFirtScreen = true;
         destroyingUnwantedThis = true;
         eng::Object::Destroy(gameObject());
@@ -98,50 +113,238 @@ void CloudSave_Controller::PassToMenu() {
     CloudSave_GameInterface::Get()->BackToMainMenuScene();
 }
 
+void CloudSave_Controller::TakeScreens(const CloudSave_Controller& from) {
+    cloudInfoScreen = from.cloudInfoScreen;
+    cloudInfoScreenLogin = from.cloudInfoScreenLogin;
+    loginScreen = from.loginScreen;
+    autoLoginScreen = from.autoLoginScreen;
+    menuScreen = from.menuScreen;
+    changePasswordScreen = from.changePasswordScreen;
+    resetPasswordScreen = from.resetPasswordScreen;
+    messageScreen = from.messageScreen;
+    settingsScreen = from.settingsScreen;
+    deleteAccountScreen = from.deleteAccountScreen;
+    termsOfUseScreen = from.termsOfUseScreen;
+    noServerScreen = from.noServerScreen;
+    currentScreen = {};
+}
+
+void CloudSave_Controller::HideAllScreens() {
+    for (CloudSave_Screen* s : std::initializer_list<CloudSave_Screen*>{
+             cloudInfoScreen.get(), cloudInfoScreenLogin.get(), loginScreen.get(), autoLoginScreen.get(),
+             menuScreen.get(), changePasswordScreen.get(), resetPasswordScreen.get(), messageScreen.get(),
+             settingsScreen.get(), deleteAccountScreen.get(), termsOfUseScreen.get()})
+        if (s) s->DeactivateScreen();
+    currentScreen = {};
+}
+
 void CloudSave_Controller::StartFirstScreen() {
     const bool wasFirstRun = firstRun;
     firstRun = false;
     CloudSave_GameInterface* gi = CloudSave_GameInterface::Get();
-    if (!wasFirstRun) return;
-    auto& store = eng::SecureStore::Instance();
-    const std::string storedText = store.GetString(CloudSave_StoreLogin::kFirstTime);
-    auto stored = eng::DateTime::TryParse(storedText);
-    const eng::DateTime now = eng::DateTime::Now();
-    if (storedText.empty()) {
-        store.SetString(CloudSave_StoreLogin::kFirstTime, now.ToSortable());
-        store.Flush();
-    } else if (!stored) {
-        eng::Log::Error("CloudSave_Controller - the stored first start is not a date; it is kept");
-    }
-    // Without a server there is nothing to log in to: the run goes on to the main menu, and a later
-    // opening shows the scene's screen, which says that online services are not set up.
-    if (!CloudSave_Config::HasServer()) {
-        PassToMenu();
-        return;
-    }
-    const bool laterDay = stored && ((now - *stored).TotalDays() >= 1 || now.day() != stored->day());
-    if (!laterDay && !store.HasKey(CloudSave_StoreLogin::kEmail)) {
-        PassToMenu();
-        return;
-    }
-    if (CloudSave_StoreLogin::HasCompleteLogin()) {
-        auto* login = static_cast<CloudSave_ServerCoroutine_Login*>(
-            CloudSave_ServerCoroutine::Instantiate(CloudSave_ServerCoroutine::CoroutineType::Login, this, true));
-        login->InitParams(false, CloudSave_StoreLogin::GetEmail(), CloudSave_StoreLogin::GetPasswordDigest(), false,
-                          gi->ExportGameSaves());
-        backgroundLoginCoroutine = login;
-        backgroundLoginStartTime = eng::Time::time();
-        // The request owns its routine, so a request dropped on its time-out stops with it.
-        login->StartRoutine(login->Run());
-        gi->BackToMainMenuScene();
-        return;
-    }
-    if (eng::PlainStore::Instance().GetInt("OpenSettingsOnStart", 0) > 0) {
-        PassToMenu();
-        return;
+    if (!loginScreen && !wasFirstRun) return;
+    HideAllScreens();
+    if (eng::GameObject* none = noServerScreen.get()) none->SetActive(!CloudSave_Config::HasServer());
+    if (!wasFirstRun && !CloudSave_Config::HasServer()) return;
+    if (wasFirstRun) {
+        auto& store = eng::SecureStore::Instance();
+        const std::string storedText = store.GetString(CloudSave_StoreLogin::kFirstTime);
+        auto stored = eng::DateTime::TryParse(storedText);
+        const eng::DateTime now = eng::DateTime::Now();
+        if (storedText.empty()) {
+            store.SetString(CloudSave_StoreLogin::kFirstTime, now.ToSortable());
+            store.Flush();
+        } else if (!stored) {
+            eng::Log::Error("CloudSave_Controller - the stored first start is not a date; it is kept");
+        }
+        // Without a server there is nothing to log in to: the run goes on to the main menu, and a later
+        // opening shows the scene's screen, which says that online services are not set up.
+        if (!CloudSave_Config::HasServer()) {
+            PassToMenu();
+            return;
+        }
+        const bool laterDay = stored && ((now - *stored).TotalDays() >= 1 || now.day() != stored->day());
+        if (!laterDay && !store.HasKey(CloudSave_StoreLogin::kEmail)) {
+            PassToMenu();
+            return;
+        }
+        if (CloudSave_StoreLogin::HasCompleteLogin()) {
+            auto* login = static_cast<CloudSave_ServerCoroutine_Login*>(
+                CloudSave_ServerCoroutine::Instantiate(CloudSave_ServerCoroutine::CoroutineType::Login, this, true));
+            login->InitParams(false, CloudSave_StoreLogin::GetEmail(), CloudSave_StoreLogin::GetPasswordDigest(), false,
+                              gi->ExportGameSaves());
+            backgroundLoginCoroutine = login;
+            backgroundLoginStartTime = eng::Time::time();
+            // The request owns its routine, so a request dropped on its time-out stops with it.
+            login->StartRoutine(login->Run());
+            gi->BackToMainMenuScene();
+            return;
+        }
+        if (eng::PlainStore::Instance().GetInt("OpenSettingsOnStart", 0) > 0) {
+            PassToMenu();
+            return;
+        }
     }
     gi->OnShowCloudScreens();
+    const bool complete = CloudSave_StoreLogin::HasCompleteLogin();
+    const bool logged = CloudSave_UserSession::IsLoggedIn();
+    if (logged && !CloudSave_UserSession::everyCloudEnterLoginsToServer) {
+        ShowScreen(menuScreen.get());
+        return;
+    }
+    if (complete || logged) {
+        ShowLoginScreen(true, false);
+        return;
+    }
+    if (!wasFirstRun || eng::SecureStore::Instance().HasKey(CloudSave_StoreLogin::kEmail)) {
+        ShowLoginScreen(false, wasFirstRun);
+        return;
+    }
+    manualFirstLoginScreen = wasFirstRun;
+    if (CloudSave_StoreLogin::GetInfoScreenCount() > 1) {
+        PassToMenu();
+        return;
+    }
+    ShowScreen(cloudInfoScreen.get());
 }
+
+void CloudSave_Controller::ShowScreen(CloudSave_Screen* screen) {
+    if (CloudSave_Screen* current = currentScreen.get()) current->DeactivateScreen();
+    currentScreen = screen;
+    if (screen) screen->ActivateScreen();
+}
+
+void CloudSave_Controller::ShowMessageScreen(const std::string& text, bool warning, CloudSave_Screen* back,
+                                             std::function<void(bool)> result) {
+    CloudSave_Screen_Message* m = messageScreen.get();
+    if (!m) {
+        if (result) result(false);
+        return;
+    }
+    ShowScreen(m);
+    m->Init(text, true, warning, back, std::move(result));
+}
+
+void CloudSave_Controller::ShowTermsOfUseScreen(const std::string& email, const std::string& typedPassword,
+                                                bool newsletter, bool deleteLocal) {
+    CloudSave_Screen_TermsOfUse* t = termsOfUseScreen.get();
+    if (!t) return;
+    t->Init(email, typedPassword, newsletter, deleteLocal);
+    ShowScreen(t);
+}
+
+void CloudSave_Controller::ShowLoginScreen(bool automatic, bool firstStart) {
+    if (automatic) {
+        manualFirstLoginScreen = false;
+        ShowScreen(autoLoginScreen.get());
+        return;
+    }
+    manualFirstLoginScreen = firstStart;
+    ShowScreen(loginScreen.get());
+}
+
+void CloudSave_Controller::On_CloudInfo_Yes() { ShowScreen(loginScreen.get()); }
+void CloudSave_Controller::On_CloudInfo_CloseToLogin() { ShowScreen(loginScreen.get()); }
+
+void CloudSave_Controller::On_CloudInfo_Back() {
+    auto& store = eng::SecureStore::Instance();
+    store.SetInt(CloudSave_StoreLogin::kInfoScreenCount, CloudSave_StoreLogin::GetInfoScreenCount() + 1);
+    store.Flush();
+    manualFirstLoginScreen = false;
+    CloudSave_GameInterface::Get()->BackToMainMenuScene();
+}
+
+void CloudSave_Controller::On_LoginScreen_Back() {
+    manualFirstLoginScreen = false;
+    CloudSave_GameInterface::Get()->BackToMainMenuScene();
+}
+
+void CloudSave_Controller::On_LoginScreen_ShowInfo() { ShowScreen(cloudInfoScreenLogin.get()); }
+
+void CloudSave_Controller::On_LoginScreen_FailedAutoLogin() {
+    std::string text;
+    bool warning = false;
+    if (CloudSave_Screen_Login* a = autoLoginScreen.get()) {
+        text = a->InfoText();
+        warning = a->InfoIsWarning();
+    }
+    manualFirstLoginScreen = false;
+    ShowScreen(loginScreen.get());
+    if (CloudSave_Screen_Login* l = loginScreen.get()) l->SetInfoMessageText(text, warning);
+}
+
+void CloudSave_Controller::OnSelectScreen_ShowLogin(bool registerTab) {
+    ShowScreen(loginScreen.get());
+    if (CloudSave_Screen_Login* l = loginScreen.get()) {
+        if (registerTab) l->OnClickSwitchRegister();
+        else l->OnClickSwitchLogin();
+    }
+}
+
+void CloudSave_Controller::On_LoginScreen_LoggedIn() {
+    auto& store = eng::SecureStore::Instance();
+    if (!manualFirstLoginScreen || store.HasKey(CloudSave_StoreLogin::kNoAutoLogin)) {
+        ShowScreen(menuScreen.get());
+    } else {
+        manualFirstLoginScreen = false;
+        CloudSave_GameInterface::Get()->BackToMainMenuScene();
+    }
+    store.DeleteKey(CloudSave_StoreLogin::kNoAutoLogin);
+    store.Flush();
+}
+
+void CloudSave_Controller::On_LoginScreen_ResetPassword() {
+    if (CloudSave_Screen_ResetPassword* r = resetPasswordScreen.get()) r->Init(false);
+    ShowScreen(resetPasswordScreen.get());
+}
+
+void CloudSave_Controller::On_MenuScreen_Back() { CloudSave_GameInterface::Get()->BackToMainMenuScene(); }
+void CloudSave_Controller::On_MenuScreen_Settings() { ShowScreen(settingsScreen.get()); }
+void CloudSave_Controller::On_MenuScreen_SetPassword() { ShowScreen(changePasswordScreen.get()); }
+
+void CloudSave_Controller::On_MenuScreen_Logout() {
+    auto& store = eng::SecureStore::Instance();
+    store.SetInt(CloudSave_StoreLogin::kNoAutoLogin, 1);
+    CloudSave_UserSession::clearUserAndSession();
+    CloudSave_StoreLogin::DeletePassword();
+    store.Flush();
+    manualFirstLoginScreen = false;
+    ShowScreen(loginScreen.get());
+}
+
+void CloudSave_Controller::On_ChangePasswordScreen_Back() { ShowScreen(settingsScreen.get()); }
+
+void CloudSave_Controller::On_ResetPasswordScreen_Back(bool toSettings) {
+    if (toSettings) ShowScreen(settingsScreen.get());
+    else ShowScreen(loginScreen.get());
+}
+
+void CloudSave_Controller::On_SettingsScreen_Back() { ShowScreen(menuScreen.get()); }
+void CloudSave_Controller::On_SettingsScreen_ChangePassword() { ShowScreen(changePasswordScreen.get()); }
+
+void CloudSave_Controller::On_SettingsScreen_ResetPassword() {
+    if (CloudSave_Screen_ResetPassword* r = resetPasswordScreen.get()) r->Init(true);
+    ShowScreen(resetPasswordScreen.get());
+}
+
+void CloudSave_Controller::On_SettingsScreen_DeleteAccount() { ShowScreen(deleteAccountScreen.get()); }
+void CloudSave_Controller::On_DeleteAccountScreen_Back() { ShowScreen(settingsScreen.get()); }
+
+void CloudSave_Controller::On_DeleteAccountScreen_Deleted() {
+    auto& store = eng::SecureStore::Instance();
+    store.SetInt(CloudSave_StoreLogin::kNoAutoLogin, 1);
+    CloudSave_UserSession::clearUserAndSession();
+    CloudSave_StoreLogin::DeleteAll();
+    store.Flush();
+    CloudSave_Screen_Message* m = messageScreen.get();
+    if (!m) return;
+    manualFirstLoginScreen = false;
+    ShowScreen(m);
+    m->Init(CloudSave_Screen::TranslateText("tCloudInfoAccountDeleted"), false, false, loginScreen.get(), nullptr);
+}
+
+void CloudSave_Controller::On_TermsOfUseScreen_No() { ShowScreen(loginScreen.get()); }
+void CloudSave_Controller::On_TermsOfUseScreen_Completed() { ShowScreen(loginScreen.get()); }
 
 // The choice is made in the scene's first frame, before anything is shown in a scene that goes on at once.
 void CloudSave_Controller::Start() {
@@ -306,6 +509,8 @@ void CloudSave_Controller::OnEndCoroutine(CloudSave_ServerCoroutine* c) {
         }
     }
 }
+
+std::string CloudSave_Controller::ReadableText(const std::string& text) { return Readable(text); }
 
 std::string CloudSave_Controller::StatusText(const std::string& text1, const std::string& text2) {
     std::string out = Readable(text1);

@@ -41,6 +41,7 @@ protected:
         s.md5salt = "saltsaltsaltsaltsaltsaltsaltsalt";
         s.passwordRounds = 1000;
         s.minSaveDelayMinutes = minSaveDelayMinutes;
+        s.outboxPath = outboxPath;
         server = std::make_unique<zel::LocalGameServer>(cert, key, s);
         ASSERT_TRUE(server->Start());
         CloudSave_Config::Settings c{server->Url(), s.gameHashCode, s.md5salt, ca->pemPath()};
@@ -81,7 +82,26 @@ protected:
         for (int i = 0; i < n; ++i) eng::Engine::RunFrame();
     }
 
+    static zel::LocalGameServer::Fault Body(std::string body) {
+        zel::LocalGameServer::Fault f;
+        f.body = std::move(body);
+        return f;
+    }
+    static zel::LocalGameServer::Fault Status(int status, double delaySeconds = 0) {
+        zel::LocalGameServer::Fault f;
+        f.status = status;
+        f.delaySeconds = delaySeconds;
+        return f;
+    }
+    static zel::LocalGameServer::Fault HoldFault() {
+        zel::LocalGameServer::Fault f;
+        f.hold = true;
+        return f;
+    }
+
     int minSaveDelayMinutes = 1;
+    /// Where the server writes its reset mails; empty: none.
+    std::string outboxPath;
     zeltest::TempDataFolder data_;
     static inline zeltest::TestCa* ca = nullptr;
     static inline EVP_PKEY* key = nullptr;
