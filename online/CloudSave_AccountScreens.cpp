@@ -193,6 +193,7 @@ void CloudSave_Screen_Menu::OnEndCoroutine(CloudSave_ServerCoroutine* c) {
         }
         case Kind::StoreGameSave:
             if (c->GetResult()) {
+                eng::Log::Info("CloudSave: the account menu stored this device's saves");
                 Controller()->OnSendSaveToCloud(localSaves);
                 ClearInfoMessage();
                 ShowPreview(cloudSavePreviewText, CloudSave_UserSession::cloudSaves);
@@ -276,6 +277,7 @@ void CloudSave_Screen_Menu::Import() {
         InfoMessage("tCloudErrorImportFailed", true);
         return;
     }
+    eng::Log::Info("CloudSave: the account menu took the cloud copy");
     localSaves.Copy(CloudSave_UserSession::cloudSaves);
     ShowPreview(localSavePreviewText, localSaves);
     EnableImportExportButtons(false, false);

@@ -223,7 +223,7 @@ def menu_screen():
         b["children"][-1]["components"][1]["materials"] = ["MUI/Materials/Thumb"]
         return b
     labels = {"name": "Labels", "position": [-4.6, 0.9, 1], "children": [
-        dict(text("Label%d" % i, "", position=(0, -0.576 * i, 0), size=0.04, anchor=0, alignment=0)) for i in range(rows)]}
+        dict(text("Label%d" % i, "", position=(0, -0.268 * i, 0), size=0.04, anchor=0, alignment=0)) for i in range(rows)]}
     return screen(own, "CloudSave_Screen_Menu", fields, (11, 8.4), [
         label("Title", "tCloudAccountTitle", (0, 3.7, 1), size=0.07),
         label("EmailLabel", "tCloudAccountEmail", (-4.6, 2.9, 1), size=0.04, anchor=3, alignment=0),
@@ -396,11 +396,11 @@ def item_template(own):
     rate = button("RateButton", "tCommunityRateButton", (5.6, 0, -0.05),
                   [{"type": "MUI_click_CallFunction_Int", "objectToCall": "Window", "functionToCall": "OnRateCampaign"}],
                   width=2.0)
-    return {"name": "ItemTemplate", "layer": MUI_LAYER, "position": [0, 1.55, 0.5],
-            "components": [collider(14.2, 0.8), {"type": "MUI_click_Effect", "SoundNumDown": 0},
+    return {"name": "ItemTemplate", "layer": MUI_LAYER, "position": [0, 1.7, 0.5],
+            "components": [collider(14.2, 0.74), {"type": "MUI_click_Effect", "SoundNumDown": 0},
                            {"type": "MUI_click_CallFunction_Int", "objectToCall": "Window",
                             "functionToCall": "OnSelectedCampaign"}, {"type": "ControllerSelectable"}, line],
-            "children": [quad("Bkg", "Row", position=(0, 0, 0.02), scale=(14.4, 0.82, 1)), star, flag,
+            "children": [quad("Bkg", "Row", position=(0, 0, 0.02), scale=(14.4, 0.76, 1)), star, flag,
                          text("Title", "", position=(-5.4, 0.16, -0.02), size=0.042, anchor=3, alignment=0),
                          text("Info", "", position=(-5.4, -0.2, -0.02), size=0.03, anchor=3, alignment=0, color="#C8D2DCFF"),
                          text("InfoRight", "", position=(4.4, -0.2, -0.02), size=0.03, anchor=5, alignment=2, color="#C8D2DCFF"),
@@ -450,13 +450,13 @@ def list_window():
                   components=[{"type": "TextMesh", "text": "", "characterSize": 0.045, "fontSize": 48, "anchor": 4,
                                "alignment": 1, "color": "#E8E8E8FF"}])
     bottom = [
-        button("LeaderboardButton", "tCommunityLeaderboardButton", (-5.6, -3.6, 0), [show_hide(show=["Leaderboard"])], width=3.0),
-        button("PlayerNameButton", "tCommunityPlayerNameButton", (-2.9, -3.6, 0), [show_hide(show=["PlayerName"])], width=2.2),
+        button("LeaderboardButton", "tCommunityLeaderboardButton", (-5.7, -3.6, 0), [show_hide(show=["Leaderboard"])], width=2.6),
+        button("PlayerNameButton", "tCommunityPlayerNameButton", (-3.2, -3.6, 0), [show_hide(show=["PlayerName"])], width=1.8),
         button("EditorButton", "tCommunityEditorButton", (3.6, -3.6, 0), [load_scene("editor")], width=2.2),
         button("BackButton", "tMenuBack", (5.9, -3.6, 0), [call(own, "OnBack"), {"type": "MUI_backButton", "soundNum": 1}], width=2.2),
     ]
     return cwindow("Window", "tCommunityTitle", (15, 8.8), filters + [
-        item_template("Window/ItemTemplate"), {"name": "ItemNext", "position": [0, 0.65, 0.5]}, status,
+        item_template("Window/ItemTemplate"), {"name": "ItemNext", "position": [0, 0.88, 0.5]}, status,
         text("Dots", "", position=(0, -0.5, -0.1), size=0.06)] + pages + bottom, "BackButton", extra=[comp], active=True)
 
 
@@ -476,7 +476,7 @@ def rate_window():
         combo("Difficulty", own + "/Difficulty", (1.2, -0.6, 0.5), 3.2, "Window", "OnSelectedRateDifficulty"),
         button("SendButton", "tCommunityRateSend", (-1.4, -1.8, 1), [call("Window", "OnSendRating")], width=2.4),
         button("CloseButton", "tClose", (1.4, -1.8, 1), [show_hide(hide=[own]), {"type": "MUI_backButton", "soundNum": 1}], width=2.4),
-    ], "SendButton", position=(0, 0, -1))
+    ], "SendButton", position=(0, 0, -4))
 
 
 def briefing_window():
@@ -516,7 +516,7 @@ def leaderboard_window():
         heads, line, {"name": "LineNext", "position": [0, 1.72, 1]},
         text("Status", "", position=(0, 0, 1), size=0.045), text("PlayerInfo", "", position=(0, -3.0, 1), size=0.04),
         button("CloseButton", "tClose", (0, -3.7, 1), [show_hide(hide=[own]), {"type": "MUI_backButton", "soundNum": 1}],
-               width=2.4)], "CloseButton", extra=[comp], position=(0, 0, -1))
+               width=2.4)], "CloseButton", extra=[comp], position=(0, 0, -4))
 
 
 def player_name_window():
@@ -528,7 +528,7 @@ def player_name_window():
         field("Name", own + "/Name", (0, 0.0, 1), 4.8, "tCommunityPlayerNameHint"),
         button("ChangeButton", "tCommunityPlayerNameChange", (-1.4, -1.3, 1), [call(own, "OnChangePlayerName")], width=2.4),
         button("CloseButton", "tClose", (1.4, -1.3, 1), [show_hide(hide=[own]), {"type": "MUI_backButton", "soundNum": 1}],
-               width=2.4)], "Name", extra=[comp], position=(0, 0, -1))
+               width=2.4)], "Name", extra=[comp], position=(0, 0, -4))
 
 
 def message_window():
@@ -537,7 +537,7 @@ def message_window():
     msg["components"] = [c for c in msg["components"] if c["type"] != "Translate"]
     return cwindow("Message", "tCommunityTitle", (8.6, 4), [
         msg, button("CloseButton", "tClose", (0, -1.2, 1), [show_hide(hide=[own]), {"type": "MUI_backButton", "soundNum": 1}],
-                    width=2.4)], "CloseButton", position=(0, 0, -2))
+                    width=2.4)], "CloseButton", position=(0, 0, -7))
 
 
 def community_scene():

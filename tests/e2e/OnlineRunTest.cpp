@@ -43,13 +43,13 @@ protected:
     }
     // A career of nation 0 in `dir`, as an earlier run would have left it, and the login the login
     // screen stores; the folder's stores are open afterwards.
-    void MakeCareer(const fs::path& dir, int gold) {
+    void MakeCareer(const fs::path& dir, int gold, bool storeLogin = true) {
         Open(dir);
         Player::SetAdvancedMode(true);
         Player::SetNation(eNation::us);
         Player::AddGold(gold);
         Player::Save();
-        ASSERT_TRUE(CloudSave_StoreLogin::Store(email_, CloudSave_Utils::MD5_encrypt("secret1")));
+        if (storeLogin) ASSERT_TRUE(CloudSave_StoreLogin::Store(email_, CloudSave_Utils::MD5_encrypt("secret1")));
         Close();
         Open(dir);
     }
@@ -157,6 +157,64 @@ TEST_F(OnlineRunTest, AConflictBetweenTwoDataFoldersMovesNothing) {
     const std::string during = server_->log().substr(logBefore);
     EXPECT_NE(during.find("LoginV2"), std::string::npos) << during;
     EXPECT_EQ(during.find("StoreGameSaveV2"), std::string::npos) << during;
+}
+
+TEST_F(OnlineRunTest, RegisterThroughTheScreensThenAWipedDeviceLogsInThroughThemAndGetsTheCareer) {
+    StartServer(false);
+    MakeCareer(root_ / "game", 700, false);
+    const std::string local = ExportOf(root_ / "game");
+    const auto reg = Play(root_ / "game", "online_register_screens.zscript");
+    ExpectPassed(reg, "online_register_screens.zscript");
+    EXPECT_EQ(Held(), local) << "the new account holds the device's career";
+    // The career now records the account it belongs to.
+    const Careers before = CareersIn(root_ / "game");
+    Open(root_ / "game");
+    EXPECT_EQ(CloudSave_StoreLogin::GetEmail(), email_);
+    EXPECT_EQ(CloudSave_StoreLogin::GetPasswordDigest(), CloudSave_Utils::MD5_encrypt("secret1"));
+    EXPECT_EQ(server_->log().find(CloudSave_Utils::MD5_encrypt("secret1")), std::string::npos) << "no password field is logged";
+
+    const fs::path keep = root_ / "kept";
+    CopySettings(keep);
+    Close();
+    eng::DataFolder::SetRoot("");
+    fs::remove_all(root_ / "game");
+    fs::create_directories(root_ / "game/settings");
+    for (const char* f : {"CloudServer.json", "CloudServer-ca.pem"})
+        fs::copy_file(keep / "settings" / f, root_ / "game/settings" / f);
+    const auto login = Play(root_ / "game", "online_login_screens.zscript");
+    ExpectPassed(login, "online_login_screens.zscript");
+    // The nation saves come back byte for byte, the common save too but for its change counter: the
+    // return to the main menu after the import raises it once (noted for the career's save).
+    auto counterless = [](Careers c) {
+        std::string& common = c["Save_QL_Common"];
+        const size_t a = common.find(';'), b = a == std::string::npos ? a : common.find(';', a + 1);
+        const size_t e = b == std::string::npos ? b : common.find(';', b + 1);
+        if (e != std::string::npos) common.replace(b + 1, e - b - 1, "#");
+        return c;
+    };
+    const Careers after = CareersIn(root_ / "game");
+    EXPECT_EQ(counterless(after), counterless(before)) << login.output;
+    EXPECT_EQ(after.at("Save_QL_0"), before.at("Save_QL_0"));
+    EXPECT_EQ(Held(), local);
+}
+
+TEST_F(OnlineRunTest, AConflictIsImportedOnlyAfterTheSecondTap) {
+    StartServer(false);
+    Register();
+    MakeCareer(root_ / "game", 100);
+    const std::string first = ExportOf(root_ / "game");
+    CloudSave_Config::Reload();
+    CloudSave_UserSession::logged_email = email_;
+    CloudSave_UserSession::logged_password = CloudSave_Utils::MD5_encrypt("secret1");
+    ASSERT_TRUE(Store(first));
+
+    const fs::path second = root_ / "second";
+    CopySettings(second);
+    MakeCareer(second, 900, false);
+    const auto run = Play(second, "online_conflict_screens.zscript");
+    ExpectPassed(run, "online_conflict_screens.zscript");
+    EXPECT_EQ(ExportOf(second), first) << "after the second tap the device holds the cloud's career";
+    EXPECT_EQ(Held(), first) << "nothing was sent";
 }
 
 TEST_F(OnlineRunTest, NoServerConfiguredSendsNothing) {

@@ -124,6 +124,7 @@ TEST_F(CommunityWindowTest, PagesFiltersAndTheAuthorSearch) {
     ASSERT_EQ(w->currItems.size(), 6u);
     EXPECT_EQ(w->PageText(), "1/3");
     EXPECT_EQ(Row(w, 0), "Osprey 3") << "newest first";
+    EXPECT_EQ(Row(w, 1), "Osprey 2") << "each row shows its own campaign";
     EXPECT_TRUE(w->nextButtonEnabled);
     EXPECT_FALSE(w->prevButtonEnabled);
     EXPECT_EQ(Line(w, 0)->infoLine2->text(), Trl::Get("tCommunityCampaignInfoAuthor") + " Osprey   " +
@@ -243,7 +244,8 @@ TEST_F(CommunityWindowTest, ADownloadedCampaignIsPlayedBookedAndRated) {
 
     // A favourite is a local mark: the star changes, no list request.
     const int lists = server->RequestCount("GetGameSavesListV2");
-    w->OnSetCampaignFavorite(static_cast<int>(at));
+    // The tap on the row's star reaches the window with the row's index.
+    Line(w, row)->favoriteIcon->gameObject()->SendMessage("Click");
     EXPECT_TRUE(Player::HaveCustomCampaignFavorite(guid));
     EXPECT_EQ(Line(w, row)->favoriteIcon->sharedMaterials().front(), w->favoriteIconOn);
     EXPECT_EQ(server->RequestCount("GetGameSavesListV2"), lists);
