@@ -436,30 +436,26 @@ void WindowCommunity::OnSelectedSortBy(int index) {
     RequestCampaigns(true);
 }
 
-void WindowCommunity::OnSwitchShowOnlyFavorites(bool on) {
-    showOnlyFavorites = on;
+void WindowCommunity::SwitchIdFilter(bool& mine, bool on, bool& other, CloudSave_Checkbox* otherBox) {
+    mine = on;
     if (on) {
+        // An id filter lists across nations and difficulties, and only one of the two applies.
         if (comboNation) comboNation->SetSelected(0);
         selectNation = -1;
         if (comboShowFilter) comboShowFilter->SetSelected(0);
         selectDifficulty = 0;
-        showOnlyInProgress = false;
-        if (checkboxOnlyInProgress) checkboxOnlyInProgress->SetChecked(false);
+        other = false;
+        if (otherBox) otherBox->SetChecked(false);
     }
     RequestCampaigns(true);
 }
 
+void WindowCommunity::OnSwitchShowOnlyFavorites(bool on) {
+    SwitchIdFilter(showOnlyFavorites, on, showOnlyInProgress, checkboxOnlyInProgress.get());
+}
+
 void WindowCommunity::OnSwitchShowOnlyInProgress(bool on) {
-    showOnlyInProgress = on;
-    if (on) {
-        if (comboNation) comboNation->SetSelected(0);
-        selectNation = -1;
-        if (comboShowFilter) comboShowFilter->SetSelected(0);
-        selectDifficulty = 0;
-        showOnlyFavorites = false;
-        if (checkboxOnlyFavorites) checkboxOnlyFavorites->SetChecked(false);
-    }
-    RequestCampaigns(true);
+    SwitchIdFilter(showOnlyInProgress, on, showOnlyFavorites, checkboxOnlyFavorites.get());
 }
 
 void WindowCommunity::OnClearAuthorName() {

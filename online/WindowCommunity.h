@@ -136,6 +136,7 @@ private:
     void OnLevelSave(std::optional<ServerCustomCampaignItem> item);
     void CancelRequests();
     void FillCombos();
+    void SwitchIdFilter(bool& mine, bool on, bool& other, CloudSave_Checkbox* otherBox);
     bool started_ = false;
     bool rateComboFilled_ = false;
 };

@@ -13,7 +13,9 @@
 #include "career/Player.h"
 #include "core/stores/SaveWrapper.h"
 #include "engine/io/KeyValueStore.h"
+#include "editor/CustomCampaignData.h"
 #include "online/CloudSave_Game.h"
+#include "online/ServerWWW.h"
 
 namespace {
 
@@ -215,6 +217,58 @@ TEST_F(OnlineRunTest, AConflictIsImportedOnlyAfterTheSecondTap) {
     ExpectPassed(run, "online_conflict_screens.zscript");
     EXPECT_EQ(ExportOf(second), first) << "after the second tap the device holds the cloud's career";
     EXPECT_EQ(Held(), first) << "nothing was sent";
+}
+
+TEST_F(OnlineRunTest, TheCommunityListOverThirteenCampaigns) {
+    StartServer(false);
+    Open(root_ / "game");
+    CloudSave_Config::Reload();
+    // The community requests go through the game's side of the kit.
+    CloudSave_GameInterface::Get();
+    struct Author {
+        const char *mail, *name;
+        int count;
+        eNation nation;
+    } authors[] = {{"a@example.test", "Hawk", 6, eNation::us}, {"b@example.test", "Falcon", 4, eNation::en},
+                   {"c@example.test", "Osprey", 3, eNation::rus}};
+    for (const Author& a : authors) {
+        Done reg;
+        auto* login = Run<CloudSave_ServerCoroutine_Login>(zeltest::Kind::Login, [&](auto* c) {
+            c->InitParams(true, a.mail, CloudSave_Utils::MD5_encrypt("secret1"), false, {});
+        }, reg);
+        ASSERT_TRUE(login->GetResult()) << server_->log();
+        login->Destroy();
+        CloudSave_UserSession::logged_email = a.mail;
+        CloudSave_UserSession::logged_password = CloudSave_Utils::MD5_encrypt("secret1");
+        CloudSave_Saves set;
+        for (int i = 1; i <= a.count; ++i) {
+            CustomCampaignData c;
+            c.campaignUID = i;
+            c.nation = a.nation;
+            c.active = true;
+            c.campaignName = CustomMissionTranslatedText(std::string(a.name) + " " + std::to_string(i));
+            c.missions.push_back(std::make_shared<CustomMissionData>());
+            const std::string text = c.StoreToString();
+            CloudSave_Properties props;
+            for (auto& p : CustomCampaignData::GetSaveCloudProperties(text)) props.push_back(p);
+            set.AddSave(CustomCampaignData::SaveKey(i), text, props);
+        }
+        Done d;
+        auto* store = Run<CloudSave_ServerCoroutine_StoreGameSave>(zeltest::Kind::StoreGameSave, [&](auto* s) { s->InitParams(set); }, d);
+        ASSERT_TRUE(store->GetResult()) << server_->log();
+        store->Destroy();
+        std::optional<bool> named;
+        ServerWWW::ChangePlayerName(a.name, [&](bool ok) { named = ok; }, [&](ServerWWWErrorCode) { named = false; });
+        for (int f = 0; f < 4000 && !named; ++f) {
+            eng::Engine::RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(named.value_or(false));
+    }
+    CloudSave_UserSession::clearUserAndSession();
+    const auto run = Play(root_ / "game", "community_list.zscript");
+    ExpectPassed(run, "community_list.zscript");
+    EXPECT_NE(server_->log().find("GetGameSaveV2"), std::string::npos) << "the row's campaign was downloaded";
 }
 
 TEST_F(OnlineRunTest, NoServerConfiguredSendsNothing) {

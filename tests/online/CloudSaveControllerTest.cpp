@@ -19,12 +19,13 @@
 #include "online/CloudSave_UserSession.h"
 #include "online/CloudSave_Utils.h"
 #include "LocalServerTest.h"
+#include "TextCareer.h"
 
 namespace {
 
 using Compare = CloudSave_GameInterface::CompareSaveResult;
 
-// A career of one gameplay text "uid:counter"; the larger counter of one identity is the better.
+// The text career; the same counter twice counts as two careers.
 class TestGame : public CloudSave_Game {
     ZEL_COMPONENT(TestGame, CloudSave_Game)
 public:
@@ -36,24 +37,14 @@ public:
     static inline bool inMenu = true;
     static inline eng::GameObject* status = nullptr;
 
-    CloudSave_Saves ExportGameSaves() override {
-        CloudSave_Saves s;
-        if (!local.empty()) s.AddSave("gameplay", local);
-        return s;
-    }
+    CloudSave_Saves ExportGameSaves() override { return zeltest::TextCareerSaves(local); }
     bool ImportGameSave(const CloudSave_Saves& saves) override {
         ++imports;
         local = saves.GetSave("gameplay");
         return true;
     }
     Compare CompareSave(const CloudSave_Saves& a, const CloudSave_Saves& b) override {
-        Compare r;
-        if (CompareTrivially(a, b, r)) return r;
-        auto parse = [](const std::string& t) { return std::make_pair(t.substr(0, t.find(':')), std::stoi(t.substr(t.find(':') + 1))); };
-        auto [ua, ca] = parse(a.GetSave("gameplay"));
-        auto [ub, cb] = parse(b.GetSave("gameplay"));
-        if (ua != ub) return Compare::Conflict;
-        return ca == cb ? Compare::Conflict : ca > cb ? Compare::Better : Compare::Worse;
+        return zeltest::CompareTextCareers(a, b, Compare::Conflict);
     }
     void BackToMainMenuScene() override { ++menuLoads; }
     eng::GameObject* GetCloudStatusLineObject() override { return status; }

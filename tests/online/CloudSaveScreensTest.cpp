@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "LocalServerTest.h"
+#include "TextCareer.h"
 #include "engine/base/Time.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Compare = CloudSave_GameInterface::CompareSaveResult;
 
-// A career of one gameplay text "uid:counter"; the larger counter of one identity is the better.
+// The text career, tied to an account the test sets.
 class ScreensGame : public CloudSave_Game {
     ZEL_COMPONENT(ScreensGame, CloudSave_Game)
 public:
@@ -33,11 +34,7 @@ public:
     static inline uint32_t owner = 0;
     static inline int deletions = 0, menuLoads = 0;
 
-    CloudSave_Saves ExportGameSaves() override {
-        CloudSave_Saves s;
-        if (!local.empty()) s.AddSave("gameplay", local);
-        return s;
-    }
+    CloudSave_Saves ExportGameSaves() override { return zeltest::TextCareerSaves(local); }
     bool ImportGameSave(const CloudSave_Saves& saves) override {
         local = saves.GetSave("gameplay");
         return true;
@@ -51,15 +48,7 @@ public:
     std::string GetSavePreviewLabels() override { return "Career"; }
     std::string GetSavePreview(const CloudSave_Saves& s) override { return s.saves.empty() ? "-" : s.GetSave("gameplay"); }
     Compare CompareSave(const CloudSave_Saves& a, const CloudSave_Saves& b) override {
-        Compare r;
-        if (CompareTrivially(a, b, r)) return r;
-        auto parse = [](const std::string& t) {
-            return std::make_pair(t.substr(0, t.find(':')), std::stoi(t.substr(t.find(':') + 1)));
-        };
-        auto [ua, ca] = parse(a.GetSave("gameplay"));
-        auto [ub, cb] = parse(b.GetSave("gameplay"));
-        if (ua != ub) return Compare::Conflict;
-        return ca == cb ? Compare::Equal : ca > cb ? Compare::Better : Compare::Worse;
+        return zeltest::CompareTextCareers(a, b, Compare::Equal);
     }
     void BackToMainMenuScene() override { ++menuLoads; }
     eng::GameObject* GetCloudStatusLineObject() override { return nullptr; }
