@@ -110,7 +110,7 @@ def exchange_row(number, rate, key, y):
 def resources_window():
     """What the career holds and owes, and the exchanges between the currencies."""
     own = base.path("ResourcesWindow")
-    upkeep = left_text("Upkeep", "", (-1.0, 1.35, -0.02), size=0.035)
+    upkeep = left_text("Upkeep", "", (-2.9, 1.35, -0.02), size=0.035)
     upkeep["components"].append({"type": "BaseCostCounter"})
     fuel = left_text("FuelForMission", "", (3.4, 1.35, -0.02), size=0.045)
     fuel["components"].append({"type": "FuelForMission"})
@@ -155,8 +155,9 @@ def achievements_window():
     lst = {"name": "List", "position": [0, 2.4, -0.02],
            "components": [{"type": "MUI_ClippedScroll", "scrollSize": [ROW_W + 0.2, 6.2], "useBoundary": True,
                            "container": own + "/List/Container"}],
-           "children": [{"name": "Container", "children": [achievement_row("Item", 0),
-                                                           achievement_row("Item2", -1.15)]}]}
+           # The clipped area hangs below the list's origin: the first row stands a half row down.
+           "children": [{"name": "Container", "children": [achievement_row("Item", -0.6),
+                                                           achievement_row("Item2", -1.75)]}]}
     return base.window("AchievementsWindow", "tBaseAchievementsTitle", [lst],
                        extra=[{"type": "AchievementsWindow", "item": own + "/List/Container/Item",
                                "item2": own + "/List/Container/Item2"}])
@@ -199,18 +200,21 @@ def daily_reward_window():
     active = text("DailyRewardActiveInfo", "", position=(0, -0.4, -0.02), size=0.036)
     inactive = text("DailyRewardInactiveInfo", "", position=(0, -0.4, -0.02), size=0.036)
     for t in (active, inactive):
-        t["components"].append({"type": "MUI_setup_LineBreak", "wantedWidth": 5.6})
+        t["components"].append({"type": "MUI_setup_LineBreak", "wantedWidth": 5.4})
     claim = button("ClaimDailyReward", "tClaimReward", (0, -2.1, -0.05), [call(DAILY_REWARD, "OnClaimDailyReward")],
                    width=2.8)
-    heading = text("DailyRewardHeading", "", position=(0, 2.0, -0.02), size=0.05)
-    return base.window("DailyRewardWindow", "tBaseDailyRewardTitle", [heading, coin, value, active, inactive, claim],
-                       size=(6.4, 6.0), close_actions=[call(DAILY_REWARD, "OnCloseDailyRewardWindow")])
+    w = base.window("DailyRewardWindow", "tBaseDailyRewardTitle", [coin, value, active, inactive, claim],
+                    size=(6.4, 6.0), close_actions=[call(DAILY_REWARD, "OnCloseDailyRewardWindow")])
+    # The title tells whether a reward waits, set by the reward; no key of its own.
+    title = w["children"][1]
+    w["children"][1] = text("DailyRewardTitle", "", position=title["position"], size=0.05)
+    return w
 
 
 def daily_reward():
     own = base.path("DailyRewardWindow")
     return {"name": "DailyRewardState", "components": [
-        {"type": "DailyReward", "textRewardTitle": own + "/DailyRewardHeading#TextMesh",
+        {"type": "DailyReward", "textRewardTitle": own + "/DailyRewardTitle#TextMesh",
          "textRewardValue": own + "/DailyRewardValue#TextMesh", "textRewardIcon": own + "/Icon",
          "textRewardDescriptionActive": own + "/DailyRewardActiveInfo#TextMesh",
          "textRewardDescriptionInactive": own + "/DailyRewardInactiveInfo#TextMesh",
