@@ -150,6 +150,7 @@ bool Achievements::Claim(int a) {
     }
     Player::AddGold(GetReward(a));
     SetIsRewarded(a);
+    eng::Log::Info("Achievements: " + Name(a) + " claimed, " + std::to_string(GetReward(a)) + " gold");
     return true;
 }
 

@@ -40,7 +40,11 @@ public:
     /// The build button.
     void Build();
 
-    void OnEnable() override { Print(); }
+    void OnEnable() override {
+        Print();
+        // Shown with its window, the button may not take messages yet: the next frame sets its look again.
+        lastRes = -1;
+    }
     void Update() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
 #include "core/audio/Radio.h"
+#include "engine/base/Log.h"
 #include "engine/base/TestReset.h"
 #include "engine/scene/Reflect.h"
 #include "menus/BaseMenu.h"
@@ -40,5 +41,6 @@ eng::Routine Mechanic::Report(bool afterMission) {
     const std::string key = ReportKey(GetDamagedPlanesCount(), afterMission);
     if (key.empty()) co_return;
     Radio::Stop();
+    eng::Log::Info("Mechanic: reports " + key);
     MessageBox::ShowMechanic(key);
 }

@@ -9,7 +9,11 @@
 #include "engine/scene/Reflect.h"
 #include "menus/ResourcesMenu.h"
 
-ZEL_REGISTER(StructuresMenu) { r.Field("textDailyCost", &StructuresMenu::textDailyCost); }
+ZEL_REGISTER(StructuresMenu) {
+    r.Field("textDailyCost", &StructuresMenu::textDailyCost);
+    // A row sends it up after a purchase: the new building changes the crew and so the cost.
+    r.Message("PrintCosts", &StructuresMenu::PrintCosts);
+}
 
 [[maybe_unused]] static const bool kStructuresMenuTestReset = eng::TestReset::Register(20, [] {
     StructuresMenu::isOpen = false;

@@ -27,6 +27,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# Run as a program, the modules that fill slots import this one by name: let them find it, not run it twice.
+sys.modules.setdefault("make_base_scene", sys.modules[__name__])
 from make_mission_scene import UI_Y, ui, ui_camera  # noqa: E402
 import base_paint_window  # noqa: E402
 import make_promo_scene  # noqa: E402
@@ -440,7 +442,8 @@ def interface():
         # The rewarded offers; none of them on the desktop build.
         {"name": "Offers", "children": make_promo_scene.offer_objects(path("Offers") + "/", (4.8, -3.3, -0.5),
                                                                       (4.8, -2.4, -0.5))},
-        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]}] + windows})
+        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]}] + windows +
+        [achievement_popup()]})
 
 
 def base_menu():
@@ -469,7 +472,7 @@ def scene():
                            {"type": "MissionGenerator", "initOnStart": True,
                             "text": path("BriefingWindow", "Show", "Briefing") + "#TextMesh", "textReward": rewards},
                            {"type": "InitiateLayerMasks"}, {"type": "ColorSetup"}],
-            "children": world() + [interface()]}
+            "children": world() + [staff(), interface()]}
     box_ = ui(message_box())
     box_["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "Sky", "template": "WEATHER/SKY"},
@@ -517,6 +520,10 @@ def main():
     base_paint_window.write_materials(write)
     pictures()
     write("scenes/base.json", scene())
+
+
+from base_career_windows import (achievement_popup, achievements_window, buildings_window,  # noqa: E402
+                                  daily_reward_window, resources_window, staff)
 
 
 if __name__ == "__main__":

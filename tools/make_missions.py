@@ -231,7 +231,8 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
         axis = math.atan2(z1 - z0, x1 - x0)
         patrols = base_patrols(is_flat, SEED + 200 + sum(map(ord, name)), axis)
         children += patrols
-        children += base_targets(is_flat, random.Random(SEED + 300 + sum(map(ord, name))), axis, roads, patrols, areas)
+        targets = base_targets(is_flat, random.Random(SEED + 300 + sum(map(ord, name))), axis, roads, patrols, areas)
+        children += targets + base_structures(targets, is_flat, roads, patrols, areas)
     if spec["seaFarm"]:
         spot = find_spot(is_water, True, (1500, 1500), rng, 3000)
         areas.append(area("SpawnArea_seaWindFarm", SEA_WIND_FARM, spot, (400, 400)))
@@ -242,8 +243,10 @@ def location_tree(name, path, spec, rng, material_dir="MISSIONS/LOCATION_0"):
     assert len(areas) <= 16, name
     children += areas
     fields = {k: spec[k] for k in ("road", "bridge", "boats", "ships", "tanks", "town", "seaFarm")}
-    return {"name": name, "components": [dict({"type": "Location", "terrainType": spec["kind"]}, **fields)],
-            "children": children}
+    components = [dict({"type": "Location", "terrainType": spec["kind"]}, **fields)]
+    if spec.get("base"):
+        components.append({"type": "BaseStructures"})  # the registry of the buildings the career owns
+    return {"name": name, "components": components, "children": children}
 
 
 # --- the base's targets ------------------------------------------------------------------------------
@@ -392,6 +395,75 @@ def base_building(kind, name, centre, yaw):
                             "expl": expl, "fallDownBuilding": True, "offsetTargetShot": [0, h / 2, 0]},
                            {"type": "Factory"}],
             "children": [box(n, m, c, sz) for n, m, c, sz in parts]}
+
+
+# --- the base's buildings the career owns ----------------------------------------------------------
+# The base shows as many buildings of each kind as the career has built (BaseStructure, by eBuilding);
+# beside the buildings the defence protects stand further ones of each kind, and the anti-aircraft
+# sites. Kind: (eBuilding, objects in all).
+STRUCTURE_KINDS = {"Hangar": (0, 4), "Workshop": (1, 4), "Barracks": (2, 4), "FuelTank": (3, 4), "AASite": (5, 4)}
+BASE_BUILDINGS["AASite"] = ((10, 10), 3, 250, FX_BUILDING_MED,
+                            [("Wall", ROOF, (0, 0.6, 0), (10, 1.2, 10)), ("Mount", DOOR, (0, 1.6, 0), (2.4, 1.6, 2.4)),
+                             ("Barrel", DOOR, (0, 3.0, 1.6), (0.5, 0.5, 3.6))])
+
+
+def base_structures(targets, is_flat, roads, patrols, areas):
+    """Tags the protected buildings with their kind and adds the further ones: each kind continues its
+    row (the AA sites stand off the hangars' and fuel tanks' ends), on flat ground clear of the roads,
+    the patrols, the ground spawn areas and every building placed so far."""
+    keep_off = [(x, z, 40) for _, pts in roads for x, z in _polyline_samples(pts, False)]
+    for node in patrols:
+        cx, _, cz = node["position"]
+        loop = [(cx + c["position"][0], cz + c["position"][2]) for c in node.get("children", [])]
+        keep_off += [(x, z, 30) for x, z in _polyline_samples(loop, True)] if loop else [(cx, cz, 25)]
+    boxes = [(a["position"][0], a["position"][2], a["scale"][0] / 2 + 20, a["scale"][2] / 2 + 20)
+             for a in areas if a["components"][0]["areaType"] == GROUND]
+    placed = []  # (x, z, radius)
+    rows = {}  # kind: the last of its row (x, z, yaw)
+    for t in targets:
+        kind = t["name"].split("_")[0]
+        if kind in STRUCTURE_KINDS:
+            t["components"].append({"type": "BaseStructure", "buildingType": STRUCTURE_KINDS[kind][0]})
+            rows[kind] = (t["position"][0], t["position"][2], t["rotation"][1])
+        (w, _, d) = (*BASE_BUILDINGS[kind][0][:1], 0, BASE_BUILDINGS[kind][0][1]) if kind in BASE_BUILDINGS else \
+            PLACEHOLDER_SIZE[TRUCK]
+        placed.append((t["position"][0], t["position"][2], math.hypot(w, d) / 2))
+
+    def fits(x, z, yaw, w, d):
+        if not all(is_flat(*_to_world((x, z), yaw, lx, lz)) for lx, lz in _rect_samples(w / 2 + 15, d / 2 + 15)):
+            return False
+        r = math.hypot(w, d) / 2
+        if any(math.hypot(px - x, pz - z) < r + m for px, pz, m in keep_off):
+            return False
+        if any(abs(x - bx) < ax + r and abs(z - bz) < az + r for bx, bz, ax, az in boxes):
+            return False
+        return all(math.hypot(px - x, pz - z) > pr + r + 8 for px, pz, pr in placed)
+
+    out = []
+    # The AA sites continue from the ends of the hangar and fuel tank rows.
+    rows["AASite"] = rows["Hangar"]
+    for kind, (_, total) in STRUCTURE_KINDS.items():
+        have = sum(1 for t in targets if t["name"].split("_")[0] == kind)
+        x0, z0, yaw = rows[kind]
+        (w, d) = BASE_BUILDINGS[kind][0]
+        # Along the row both ways and in rows behind it (away from the road the doors face), nearest first.
+        candidates = sorted(((side * (w + 12) * i, -back * (d + 20)) for back in range(4) for i in range(9)
+                             for side in (1, -1) if i or back), key=lambda c: (math.hypot(*c), c))
+        for lx, lz in candidates:
+            if have >= total:
+                break
+            x, z = _to_world((x0, z0), yaw, lx, lz)
+            if not fits(x, z, yaw, w, d):
+                continue
+            name = "%s_%d" % (kind, have)
+            node = base_building(kind, name, (x, z), yaw)
+            node["components"].append({"type": "BaseStructure", "buildingType": STRUCTURE_KINDS[kind][0]})
+            out.append(node)
+            placed.append((x, z, math.hypot(w, d) / 2))
+            have += 1
+        if have < total:
+            raise RuntimeError("no flat ground for the base's %s" % kind)
+    return out
 
 
 def locations():

@@ -152,6 +152,35 @@ TEST_F(BaseBuildingsTest, RowsPrintCountPriceAndCapacity) {
     }
 }
 
+// The row's button, shown together with its window, takes the can't-afford look and gives it up once
+// the money is there.
+TEST_F(BaseBuildingsTest, TheButtonShownWithItsWindowLooksAsTheMoneyAllows) {
+    json bkg = {{"name", "Bkg"}, {"components", {{{"type", "MeshRenderer"}, {"materials", {"MUI/Materials/Button"}}}}}};
+    json btn = {{"name", "Btn"},
+                {"components", {{{"type", "MUI_click_Effect"},
+                                 {"visualStates", {{{"state", 1}, {"subobjects", {{{"renderer", "Row/Btn/Bkg#MeshRenderer"},
+                                                                                   {"material", "MUI/Materials/CheckOff"}}}}}}}}}},
+                {"children", {bkg}}};
+    json row = {{"name", "Row"},
+                {"components", {{{"type", "BuildingTag"}, {"buildingType", 1}, {"btn", "Row/Btn"}, {"useGold", true}}}},
+                {"children", {btn}}};
+    json window = {{"name", "Window"}, {"active", false}, {"children", {row}}};
+    eng::GameObject* w = eng::TemplateLoader::Build(window, nullptr, "buildings test");
+    ASSERT_NE(w, nullptr);
+    auto* tag = w->GetComponentInChildren<BuildingTag>(true);
+    ASSERT_NE(tag, nullptr);
+    eng::Renderer* look = tag->btn->transform()->Find("Bkg")->gameObject()->GetComponent<eng::Renderer>();
+    const auto normal = look->sharedMaterials().front();
+    Player::cash[static_cast<size_t>(eCash::gold)] = tag->Price() - 1;
+    w->SetActive(true);
+    RunFrames(1);
+    EXPECT_NE(look->sharedMaterials().front(), normal) << "too little gold";
+    Player::cash[static_cast<size_t>(eCash::gold)] = tag->Price();
+    RunFrames(1);
+    EXPECT_EQ(look->sharedMaterials().front(), normal);
+    eng::Object::DestroyImmediate(w);
+}
+
 TEST_F(BaseBuildingsTest, TheAARowNeverLowersTheCareer) {
     Player::structures[I(eBuilding::aa)] = 6;
     Location({{eBuilding::aa, 4}});

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "BaseContentSupport.h"
+#include "career/BaseStructure.h"
+#include "career/BaseStructures.h"
 #include "career/Player.h"
 #include "combat/damage/Hull.h"
 #include "core/devtools/MissionTestHook.h"
@@ -101,6 +104,39 @@ TEST_F(BaseTargetsContent, EveryBaseHoldsFriendlyTargetsOnItsFlatGroundClearOfIt
     });
 }
 
+// Each kind of building stands more often than a new career of either mode owns it, within the
+// registry's size, and no two buildings share ground.
+TEST_F(BaseTargetsContent, EveryBaseHoldsMoreBuildingsOfEachKindThanANewCareerOwnsApart) {
+    std::array<int32_t, 6> advanced{}, basic{};
+    Player::FillInitialStructures(true, advanced);
+    Player::FillInitialStructures(false, basic);
+    ForEachBase([&](GameObject* base, const TerrainGen4&) {
+        EXPECT_NE(base->GetComponent<BaseStructures>(), nullptr);
+        std::array<int32_t, 6> objects{};
+        std::vector<const BoxCollider*> boxes;
+        for (const BaseStructure* s : base->GetComponentsInChildren<BaseStructure>(true)) {
+            ++objects[static_cast<size_t>(s->type)];
+            EXPECT_NE(s->GetComponent<Factory>(), nullptr) << s->gameObject()->name() << " is protected too";
+        }
+        for (const Factory* f : base->GetComponentsInChildren<Factory>(true))
+            if (const BoxCollider* b = f->GetComponent<BoxCollider>()) boxes.push_back(b);
+        for (eBuilding k : {eBuilding::hangar, eBuilding::workshop, eBuilding::barracks, eBuilding::fuelTank, eBuilding::aa}) {
+            const size_t i = static_cast<size_t>(k);
+            EXPECT_GT(objects[i], std::max(advanced[i], basic[i])) << "kind " << i;
+            EXPECT_LE(objects[i], BArray::kMax) << "kind " << i;
+        }
+        for (const BoxCollider* a : boxes)
+            for (const BoxCollider* b : boxes) {
+                if (a == b) continue;
+                for (float u : {-0.5f, 0.0f, 0.5f})
+                    for (float v : {-0.5f, 0.0f, 0.5f}) {
+                        const Vector3 p = b->transform()->TransformPoint(b->center + Vector3(u * b->size.x, 0, v * b->size.z));
+                        EXPECT_GT(Gap(*a, p), 0.0f) << b->gameObject()->name() << " stands in " << a->gameObject()->name();
+                    }
+            }
+    });
+}
+
 TEST_F(BaseTargetsContent, TheFirstBaseDefenceMissionCountsTheWholeBaseAndFailsOnlyWhenItIsGone) {
     AIPilot::groundLayerMask = LayerMask::GetMask({"Ground"});
     Trl::SetLanguage("EN");
@@ -118,14 +154,28 @@ TEST_F(BaseTargetsContent, TheFirstBaseDefenceMissionCountsTheWholeBaseAndFailsO
     ASSERT_TRUE(base.factory);
     ASSERT_TRUE(MissionGenerator::locationPrefab);
 
+    // A young career: the mission keeps only the buildings it owns of each kind, and the others.
+    Player::FillInitialStructures(true, Player::structures);
     Mission::on = true;
     GameObject* location = MissionGenerator::locationPrefab->Instantiate(Vector3::zero, Quaternion::identity);
     ASSERT_NE(location, nullptr);
-    const size_t buildings = location->GetComponentsInChildren<Factory>(true).size();
+    size_t buildings = 0;
+    std::array<int32_t, 6> objects{};
+    for (Factory* f : location->GetComponentsInChildren<Factory>(true)) {
+        if (const BaseStructure* s = f->GetComponent<BaseStructure>()) ++objects[static_cast<size_t>(s->type)];
+        else ++buildings;
+    }
+    for (size_t k = 0; k < objects.size(); ++k) buildings += static_cast<size_t>(std::min(objects[k], Player::structures[k]));
     RunFrames(12);  // the placeholders spawn after 4 frames, every factory counts itself 3 frames after its start
     std::vector<Hull*> targets;
-    for (Factory* f : GameObject::FindObjectsOfType<Factory>())
-        if (Hull* h = f->GetComponent<Hull>()) targets.push_back(h);
+    size_t standing = 0;
+    for (Factory* f : GameObject::FindObjectsOfType<Factory>()) {
+        if (Hull* h = f->GetComponent<Hull>()) {
+            targets.push_back(h);
+            standing += h->type == eHull::building;
+        }
+    }
+    EXPECT_EQ(standing, buildings) << "the buildings the career owns and those of no kind";
     ASSERT_GT(targets.size(), buildings) << "the parked trucks count too";
     const std::string n = std::to_string(targets.size());
     EXPECT_EQ(base.GetText(), "Protect our base " + n + "/" + n);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "career/BuildingTag.h"
 #include "career/Player.h"
 #include "core/stores/SaveWrapper.h"
 #include "core/localization/Trl.h"
@@ -266,10 +267,25 @@ TEST_F(BaseMenuTest, TheBuildingsWindowPrintsTheDailyCostWhenShown) {
     s->textDailyCost = eng::Handle<eng::TextMesh>(cost);
     w->SetActive(true);
     EXPECT_TRUE(StructuresMenu::isOpen);
-    const std::string& line = cost->text();
-    EXPECT_EQ(line, "cost " + std::to_string(Player::BaseCost()) + ", planes " + std::to_string(Player::GetPlanesCount()) +
-                        ", crew " + std::to_string(Player::GetCrewCount()) + ", pilots " +
-                        std::to_string(Player::GetPilotsCount()));
+    auto expected = [] {
+        return "cost " + std::to_string(Player::BaseCost()) + ", planes " + std::to_string(Player::GetPlanesCount()) +
+               ", crew " + std::to_string(Player::GetCrewCount()) + ", pilots " + std::to_string(Player::GetPilotsCount());
+    };
+    EXPECT_EQ(cost->text(), expected());
+
+    // A workshop bought in a row of the window brings crew, and the line follows.
+    GameObject* row = GameObject::Create("Row", w->transform());
+    row->SetActive(false);
+    auto* tag = row->AddComponent<BuildingTag>();
+    tag->type = eBuilding::workshop;
+    row->SetActive(true);
+    Player::cash[static_cast<size_t>(eCash::silver)] = 100000;
+    const std::string before = cost->text();
+    const int32_t crew = Player::GetCrewCount();
+    tag->Build();
+    ASSERT_GT(Player::GetCrewCount(), crew);
+    EXPECT_NE(cost->text(), before);
+    EXPECT_EQ(cost->text(), expected());
     w->SetActive(false);
     EXPECT_FALSE(StructuresMenu::isOpen);
     Trl::data = texts;

@@ -1,12 +1,14 @@
 // The base scene drawn offscreen for a career with one finished mission: the airfield in the Overview
 // view with the tab bar over it, the hangar's interior, the briefing over the airfield and the world
 // map, each compared with its committed reference; the tab bar keeps its colour where the scene puts
-// it, and the view below is not one colour.
+// it, and the view below is not one colour. A workshop bought in the buildings window stands beside
+// the first one.
 #include "render/RenderFixture.h"
 
 #include <set>
 
 #include "career/Player.h"
+#include "engine/render/Camera.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/BaseCamera.h"
@@ -132,6 +134,64 @@ TEST_F(BaseSceneRenderTest, TheWorldMapAfterTheFirstCampaign) {
     auto shot = Shot();
     ASSERT_TRUE(shot);
     ExpectMatchesReference(*shot, "base_world_map");
+}
+
+TEST_F(BaseSceneRenderTest, AWorkshopBoughtInTheBuildingsWindowStandsBesideTheFirst) {
+    ASSERT_TRUE(menu->location);
+    Transform* first = menu->location->transform()->Find("Workshop");
+    Transform* second = menu->location->transform()->Find("Workshop_1");
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(Player::GetBuildingsCount(eBuilding::workshop), 1);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_FALSE(second->gameObject()->activeSelf()) << "one owned, one shown";
+
+    // The camera from the road's side of the pair, looking at the ground between them.
+    GameObject* aim = GameObject::Create("Aim");
+    aim->transform()->SetPosition((first->position() + second->position()) * 0.5f);
+    aim->transform()->SetRotation(Quaternion::Euler(25, first->eulerAngles().y + 180, 0));
+    auto look = [&] {
+        BaseCamera::LookAtPlane(aim->transform(), 150);
+        Settle();
+    };
+    look();
+    auto before = Shot();
+    ASSERT_TRUE(before);
+
+    Player::cash[static_cast<size_t>(eCash::silver)] = 5000;
+    Tab("TabBuildings");
+    GameObject* build = GameObject::Find("Build1");
+    ASSERT_TRUE(build) << "the workshop row's button";
+    build->SendMessage("Click");
+    Frames(2);
+    EXPECT_EQ(Player::GetBuildingsCount(eBuilding::workshop), 2);
+    GameObject* close = GameObject::Find("Close");
+    ASSERT_TRUE(close);
+    close->SendMessage("Click");
+    Frames(2);
+    EXPECT_FALSE(GameObject::Find("StructuresWindow"));
+    EXPECT_TRUE(second->gameObject()->activeSelf());
+    look();
+    auto after = Shot();
+    ASSERT_TRUE(after);
+
+    // Where the new workshop stands the picture changed.
+    ASSERT_TRUE(BaseCamera::instance && BaseCamera::instance->cam);
+    Camera* cam = BaseCamera::instance->cam->GetComponent<Camera>();
+    ASSERT_TRUE(cam);
+    const Vector3 at = cam->WorldToScreenPoint(second->position() + Vector3(0, 5, 0));
+    ASSERT_GT(at.z, 0.0f) << "in front of the camera";
+    int changed = 0, seen = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+            if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
+            ++seen;
+            changed += Near(before->GetPixel(x, y), after->GetPixel(x, y), 0.05f) ? 0 : 1;
+        }
+    ASSERT_GT(seen, 0) << "on screen";
+    EXPECT_GT(changed, seen / 2);
+    ExpectMatchesReference(*after, "base_workshop_bought");
+    Object::Destroy(aim);
 }
 
 }  // namespace
