@@ -269,7 +269,9 @@ float Tutorial::MissionPoll() {
             SetStep(42);
             return 15;
         case eTutorial::activateSteering4:
-            if (PlaneSteering::steeringEnabled) {
+            // Steering is taken before the mission's squadrons come out: counted then, the vehicles
+            // would number none and the next step could never end, so it waits for them.
+            if (PlaneSteering::steeringEnabled && HullManager::CountAAVehicles() > 0) {
                 myPlane = eng::Handle<PlaneBody>(plane);
                 AAVehiclesCnt = HullManager::CountAAVehicles();
                 SetStep(eTutorial::destroyAAvehicles);
@@ -300,11 +302,7 @@ eng::Routine Tutorial::TutorialMission() {
         } else if (step == S(eTutorial::destroyAAvehicles)) {
             co_await eng::WaitForSeconds(15);
             Message::Hide();
-            // Steering can be taken before the mission's vehicles have come out: a count of none is
-            // taken again once they are there, or the step could never end.
-            const int32_t now = HullManager::CountAAVehicles();
-            if (AAVehiclesCnt <= 0) AAVehiclesCnt = now;
-            else if (now < AAVehiclesCnt) {
+            if (HullManager::CountAAVehicles() < AAVehiclesCnt) {
                 myPlane = eng::Handle<PlaneBody>(PlaneSteering::GetPlane());
                 SetStep(eTutorial::switchToOtherPlane);
             }

@@ -511,7 +511,7 @@ CAMPAIGNS = {
         mission(["D observerDrone 3"]),
         mission(["D fuelTank 1"], activate=2, bombs=True),
         mission(["D tank 3", "E static_aa 2"], activate=1),
-        mission(["D vehicle_aa 3", "D truck 2"], activate=3),
+        mission(["D vehicle_aa 2", "D truck 2"], activate=3),
     ]),
     "1": dict(position="ourBase", missions=[
         mission(["P ourBase 1", "D bomber 3", "D jetFighter 2"]),

@@ -156,7 +156,8 @@ def aa_rocket_vehicle(uid, rng, paint):
     length = rng.uniform(5.8, 6.4)
     body = tracked_body(rng, paint, length, 2.9, 0.8)
     body.child(gun_parts(rng, paint, (0, 1.8, -0.2), (1.6, 0.7, 1.6), 2.4, 0.16, barrels=4, elevate=0.2))
-    comps = [hull(180, 2, expl=FX_AA),
+    # Lightly armoured: the guided tutorial sends a new career's start fighter against it.
+    comps = [hull(120, 1, expl=FX_AA),
              {"type": "AmmoLoadout", "loadout": [{"bombModel": 0, "bombs": 0, "rocketModel": ROCKET, "rockets": 16,
                                                   "slotsSet": "Loadout_0#LoadoutSlotsContainer"}]},
              {"type": "RocketBay"},

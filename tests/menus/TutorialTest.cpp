@@ -195,16 +195,17 @@ TEST_F(TutorialTest, RocketStepWaitsForAShotThenPausesBeforeTheLastHint) {
     EXPECT_EQ(Tutorial::step, 42);  // nothing ends 42
 }
 
-// The fourth mission's step counts the enemy's rocket-firing vehicles when steering is taken; taken
-// before they have come out, the count is made again at the next look, so losing one still ends it.
+// The fourth mission's first step counts the enemy's rocket-firing vehicles once steering is taken and
+// they are out (steering comes before the squadrons deploy: counted then they would be none, and the
+// next step could never end); losing one of them ends the next step at its 15-s look.
 TEST_F(TutorialTest, AntiAircraftStepCountsTheVehiclesOnceTheyAreOutAndEndsWhenOneIsDown) {
     Player::finishedMissions = 3;
     Airplane* plane = MakePlane(Vector3(0, 500, 0));
     steering->SetPlane(plane);
     PlaneSteering::steeringEnabled = true;
     StartTutorial(true);
-    Seconds(0.3f);
-    ASSERT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
+    Seconds(1);
+    EXPECT_EQ(Tutorial::step, S(eTutorial::activateSteering4)) << "no vehicle out yet";
     auto vehicle = [](const char* name, bool rockets) {
         nlohmann::json node = {{"name", name},
                                {"components", {{{"type", "Hull"}, {"party", 2}, {"hullType", 0}}}},
@@ -216,8 +217,7 @@ TEST_F(TutorialTest, AntiAircraftStepCountsTheVehiclesOnceTheyAreOutAndEndsWhenO
     vehicle("launcher2", true);
     Hull* gun = vehicle("gun", false);
     ASSERT_EQ(HullManager::CountAAVehicles(), 2);
-    Seconds(15.2f);  // the first look: counts the two that are out now
-    EXPECT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
+    ASSERT_TRUE(ReachesStep(S(eTutorial::destroyAAvehicles), 0.3f));
     gun->Bum(nullptr);  // a gun vehicle is no rocket launcher
     Seconds(15.2f);
     EXPECT_EQ(Tutorial::step, S(eTutorial::destroyAAvehicles));
