@@ -29,6 +29,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mission_scene import UI_Y, ui, ui_camera  # noqa: E402
 import base_paint_window  # noqa: E402
+import base_tutorial  # noqa: E402
 import make_promo_scene  # noqa: E402
 from make_menu_scenes import settings_window  # noqa: E402
 from make_ui_scene import (button, call, collider, label, load_scene, message_box, quad, show_hide,  # noqa: E402
@@ -440,7 +441,8 @@ def interface():
         # The rewarded offers; none of them on the desktop build.
         {"name": "Offers", "children": make_promo_scene.offer_objects(path("Offers") + "/", (4.8, -3.3, -0.5),
                                                                       (4.8, -2.4, -0.5))},
-        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]}] + windows})
+        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]},
+        base_tutorial.pointers()] + windows})
 
 
 def base_menu():
@@ -469,7 +471,7 @@ def scene():
                            {"type": "MissionGenerator", "initOnStart": True,
                             "text": path("BriefingWindow", "Show", "Briefing") + "#TextMesh", "textReward": rewards},
                            {"type": "InitiateLayerMasks"}, {"type": "ColorSetup"}],
-            "children": world() + [interface()]}
+            "children": world() + [interface(), base_tutorial.tutorial()]}
     box_ = ui(message_box())
     box_["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "Sky", "template": "WEATHER/SKY"},
