@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.modules.setdefault("make_base_scene", sys.modules[__name__])
 from make_mission_scene import UI_Y, ui, ui_camera  # noqa: E402
 import base_paint_window  # noqa: E402
+import base_tutorial  # noqa: E402
 import make_promo_scene  # noqa: E402
 from make_menu_scenes import settings_window  # noqa: E402
 from make_ui_scene import (button, call, collider, label, load_scene, message_box, quad, show_hide,  # noqa: E402
@@ -443,8 +444,8 @@ def interface():
         # The rewarded offers; none of them on the desktop build.
         {"name": "Offers", "children": make_promo_scene.offer_objects(path("Offers") + "/", (4.8, -3.3, -0.5),
                                                                       (4.8, -2.4, -0.5))},
-        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]}] + windows +
-        [achievement_popup()]})
+        {"name": "AllWindowsHide", "components": [show_hide(hide=[path(n) for n in names])]},
+        base_tutorial.pointers()] + windows + [achievement_popup()]})
 
 
 def base_menu():
@@ -473,7 +474,7 @@ def scene():
                            {"type": "MissionGenerator", "initOnStart": True,
                             "text": path("BriefingWindow", "Show", "Briefing") + "#TextMesh", "textReward": rewards},
                            {"type": "InitiateLayerMasks"}, {"type": "ColorSetup"}],
-            "children": world() + [staff(), interface(), hangar_screen()]}
+            "children": world() + [staff(), interface(), hangar_screen(), base_tutorial.tutorial()]}
     box_ = ui(message_box())
     box_["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "Sky", "template": "WEATHER/SKY"},

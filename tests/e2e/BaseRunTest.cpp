@@ -4,6 +4,7 @@
 // missions choosing on the world map; a briefing refused for lack of fuel; the delete of a career.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
+#include "menus/Tutorial.h"
 #include "missions/Campaigns.h"
 #include "missions/MissionGenerator.h"
 
@@ -59,13 +61,17 @@ protected:
         }
     };
     /// Stores nation 0's advanced career after `finished` missions with that campaign progress and fuel.
-    void StoreCareer(int finished, const std::string& progress, int32_t fuel) {
+    /// A career past the tutorial unless a step is given.
+    void StoreCareer(int finished, const std::string& progress, int32_t fuel,
+                     eTutorial step = eTutorial::endTutorialBase) {
         Store store(dir);
         Player::SetAdvancedMode(true);
         Player::SetNation(eNation::us);
+        Tutorial::SetStep(step);
         Player::finishedMissions = finished;
         Campaigns::LoadFromString(progress);
-        Player::cash[static_cast<size_t>(eCash::fuel)] = fuel;
+        // More than the tanks hold would be sold off with a box at the start.
+        Player::cash[static_cast<size_t>(eCash::fuel)] = std::min(fuel, Player::FuelStorage());
         Player::Save();
     }
     bool NationStored() {
@@ -96,6 +102,14 @@ TEST_F(BaseRun, TheBaseOfAStoredCareerShowsItsAirfieldHangarPlanesAndBriefing) {
     ExpectPassed(r, "base_second_visit.zscript");
     for (const char* shot : {"base_overview", "base_hangar", "base_planes", "base_briefing"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/" + shot + ".png")) << shot;
+}
+
+TEST_F(BaseRun, TheTutorialOfTheSecondVisitShowsItsBoxesInOrderAndPointsAtTheHangar) {
+    StoreCareer(2, "cmp|2", 5000, eTutorial::startMission2);
+    const ProgramResult r =
+        RunIn(dir, "--headless --gl --frames 3000 --script " + Script("base_tutorial_second_visit.zscript"));
+    ExpectPassed(r, "base_tutorial_second_visit.zscript");
+    EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/tutorial_pointer_hangar.png"));
 }
 
 TEST_F(BaseRun, AfterFourMissionsTheWorldMapOffersTheOpenCampaigns) {

@@ -17,6 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "menus/BaseCamera.h"
 #include "menus/BaseMenu.h"
+#include "menus/Tutorial.h"
+#include "menus/TutorialPointer.h"
+#include "ui/dialogs/MessageBox.h"
 #include "missions/Campaigns.h"
 #include "support/TempDataFolder.h"
 #include "ui/Fade.h"
@@ -34,9 +37,9 @@ protected:
         Random::InitState(11);
         Player::SetAdvancedMode(true);
         Player::SetNation(eNation::us);
-        Player::finishedMissions = 1;
-        Campaigns::LoadFromString("cmp|1");
-        Player::cash[static_cast<size_t>(eCash::fuel)] = 5000;
+        // As much fuel as the tanks hold: more would be sold off with a box at the start.
+        Player::cash[static_cast<size_t>(eCash::fuel)] = Player::FuelStorage();
+        Career();
         RenderSystem::SetScreenSize(kW, kH);
         AirplaneMaterialManager::CreateInstance();
         SceneManager::LoadScene("base");
@@ -44,6 +47,12 @@ protected:
         menu = BaseMenu::instance.get();
         ASSERT_TRUE(menu);
         Settle();
+    }
+    /// A career after its first mission, past the tutorial.
+    virtual void Career() {
+        Player::finishedMissions = 1;
+        Campaigns::LoadFromString("cmp|1");
+        Tutorial::SetStep(eTutorial::endTutorialBase);
     }
     void TearDown() override {
         RenderSystem::SetScreenSize(kSize, kSize);
@@ -210,6 +219,34 @@ TEST_F(BaseSceneRenderTest, AWorkshopBoughtInTheBuildingsWindowStandsBesideTheFi
     EXPECT_GT(changed, seen / 2);
     ExpectMatchesReference(*after, "base_workshop_bought");
     Object::Destroy(aim);
+}
+
+// The second visit, with the free plane still to buy: once its first box is closed the tutorial points at
+// the hangar tab.
+class BaseTutorialRenderTest : public BaseSceneRenderTest {
+protected:
+    void Career() override {
+        Player::finishedMissions = 2;
+        Campaigns::LoadFromString("cmp|2");
+        Tutorial::SetStep(eTutorial::startMission2);
+    }
+};
+
+TEST_F(BaseTutorialRenderTest, AfterTheFirstBoxAHandPointsAtTheHangarTab) {
+    ASSERT_TRUE(MessageBox::IsOpen());
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::openHangar));
+    GameObject* hand = GameObject::Find("PointerHangar");
+    ASSERT_TRUE(hand);
+    GameObject* ok = GameObject::Find("OK");
+    ASSERT_TRUE(ok);
+    ok->SendMessage("Click");
+    Frames(30);
+    ASSERT_FALSE(MessageBox::IsOpen());
+    EXPECT_FALSE(hand->GetComponent<TutorialPointer>()->hidden);
+    EXPECT_TRUE(GameObject::Find("PointerPlanes")->GetComponent<TutorialPointer>()->hidden);
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ExpectMatchesReference(*shot, "base_tutorial_pointer_hangar");
 }
 
 }  // namespace
