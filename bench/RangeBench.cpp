@@ -242,7 +242,10 @@ BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.
 // point-light loop in every program, as it did before programs left it out where no point light is.
 // The overlap baseline shows each frame before the next one's steps start, as the frame loop did
 // before the raster was left working into the next frame.
-void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true) {
+// The staging baseline keeps every mesh upload's staging, as the renderer did before it let big ones go.
+void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true,
+                bool keepStaging = false) {
+    GLBackend::uploadScratchKeptBytes = keepStaging ? ~size_t{0} : size_t{1} << 20;
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
         state.SkipWithError("no offscreen OpenGL");
@@ -270,22 +273,28 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     state.counters["mainThreadMs"] = 1000.0 * mainThread / frames;
     state.counters["renderingMs"] = 1000.0 * rendering / frames;
     state.counters["trianglesK"] = static_cast<double>(RenderSystem::stats().triangles) / 1000.0;
+    state.counters["textureUploads"] = RenderSystem::stats().textureUploads;
+    state.counters["meshUploads"] = RenderSystem::stats().meshUploads;
+    state.counters["uploadStagingMB"] = static_cast<double>(GLBackend::uploadScratchBytes()) / (1024.0 * 1024.0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
     state.counters["instanced"] = RenderSystem::stats().instances;
     GLBackend::instancing = true;
     GLBackend::sunOnlyPrograms = true;
     RenderSystem::overlapRaster = true;
+    GLBackend::uploadScratchKeptBytes = size_t{1} << 20;
     End();
 }
 void BM_RangeDrawnOverTheTown(benchmark::State& state) { RangeDrawn(state, true); }
 void BM_RangeDrawnOverTheTownOneDrawEach(benchmark::State& state) { RangeDrawn(state, false); }
 void BM_RangeDrawnOverTheTownPointLightLoop(benchmark::State& state) { RangeDrawn(state, true, false); }
 void BM_RangeDrawnOverTheTownNoOverlap(benchmark::State& state) { RangeDrawn(state, true, true, false); }
+void BM_RangeDrawnOverTheTownKeepingStaging(benchmark::State& state) { RangeDrawn(state, true, true, true, true); }
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownNoOverlap)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownKeepingStaging)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The loading warm-up (each new pairing of material and mesh drawn once into one pixel, in view or
-// not) and frames left to the raster while the next frame's steps run.
+// not), frames left to the raster while the next frame's steps run, and the mesh upload's staging.
 #include "RenderFixture.h"
 
 using namespace eng;
@@ -69,4 +69,28 @@ TEST_F(RenderTest, AFrameLeftToTheRasterIsTheOneACaptureRightAfterItShows) {
         Engine::Shutdown();
     }
     RenderSystem::overlapRaster = true;
+}
+
+TEST_F(RenderTest, ABigMeshsUploadStagingIsLetGoAndASmallOnesIsKept) {
+    // A grid of quads covering the view, in one colour; CreatePlane(n) has (n + 1)^2 vertices.
+    struct Case {
+        int segments;
+        bool stagingKept;
+    };
+    // The big one first: its vertices and indices (2 MB) both let go leave no staging at all, so
+    // what the small one leaves is its own.
+    for (const Case& c : {Case{300, false}, Case{8, true}}) {
+        SCOPED_TRACE(c.segments);
+        MakeCamera({0, 5, 0})->transform()->SetEulerAngles({90, 0, 0});
+        auto mesh = Mesh::CreatePlane(c.segments);
+        MakeMesh("Grid", mesh, Colored("Unlit", Color(0, 0, 1, 1)), {0, 0, 0});
+        Engine::RunFrame();
+        const size_t staged = static_cast<size_t>(mesh->vertexCount()) * 18 * sizeof(float);
+        if (c.stagingKept) EXPECT_GE(GLBackend::uploadScratchBytes(), staged);
+        else EXPECT_EQ(GLBackend::uploadScratchBytes(), 0u);
+        auto shot = RenderSystem::CaptureScreen();
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(Near(shot->GetPixel(kSize / 2, kSize / 2), Color(0, 0, 1, 1)));  // drawn from the driver's copy
+        Engine::Shutdown();
+    }
 }

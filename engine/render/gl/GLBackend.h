@@ -1,5 +1,6 @@
 // The OpenGL 3.3 core drawing code shared by the window and the offscreen context (internal).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct RenderStats {
     int cameras = 0;
     int culled = 0;
     int64_t triangles = 0;  // triangles submitted by drawCalls
+    int textureUploads = 0;  // textures (re)sent to the driver
+    int meshUploads = 0;     // meshes whose vertices or indices were (re)sent
     int warmUpDraws = 0;  // draws of the loading warm-up (not among drawCalls)
 };
 
@@ -81,6 +84,12 @@ public:
     static uint64_t generation();
     static unsigned TextureName(Texture& tex);
     static void UploadMesh(const Mesh& mesh);
+    /// Staging memory for mesh uploads kept between uploads; above this it is released after the
+    /// upload, so only meshes rebuilt every frame (text, particles, trails) keep theirs. Huge: every
+    /// staging buffer kept, the benchmarks' baseline.
+    static inline size_t uploadScratchKeptBytes = size_t{1} << 20;
+    /// What the mesh upload's staging holds now.
+    static size_t uploadScratchBytes();
 
     static RenderStats& stats();
     /// Whether runs of one mesh and material go out as one instanced draw (off: one draw each, the
