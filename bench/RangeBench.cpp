@@ -4,6 +4,9 @@
 // sphere casts a frame through the cast service. Beside it the same location with nothing in it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -135,6 +138,14 @@ void BuildLocation(bool drawn = false) {
 
 int waitHook = -1;
 
+// CPU time of the calling thread: the main thread's own work, the driver's per-triangle work on it
+// included, without the raster threads and without waiting.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void FillRange(benchmark::State& state) {
     PhysicsAsync::Initialize();
     // Rendering is where the cast batch runs; with nothing to draw the frame waits for it there, so
@@ -229,7 +240,12 @@ BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.
 // aircraft and targets in view; frames per second and draw calls per frame. The baselines draw
 // every renderer on its own, as the renderer did before it instanced repeated meshes, and with the
 // point-light loop in every program, as it did before programs left it out where no point light is.
-void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true) {
+// The overlap baseline shows each frame before the next one's steps start, as the frame loop did
+// before the raster was left working into the next frame.
+// The staging baseline keeps every mesh upload's staging, as the renderer did before it let big ones go.
+void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true,
+                bool keepStaging = false) {
+    GLBackend::uploadScratchKeptBytes = keepStaging ? ~size_t{0} : size_t{1} << 20;
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
         state.SkipWithError("no offscreen OpenGL");
@@ -239,21 +255,46 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true) {
     FillRange(state);
     GLBackend::instancing = instancing;
     GLBackend::sunOnlyPrograms = sunOnly;
+    RenderSystem::overlapRaster = overlap;
     Engine::RunFrame();
-    for (auto _ : state) Engine::RunFrame();
+    // The main thread's CPU in all and in the rendering phase (our queueing and the driver's work on
+    // the calling thread); waits for the raster are not CPU.
+    double mainThread = 0, rendering = 0, renderStart = 0;
+    const int before = Engine::AddHook(FramePhase::Render, [&] { renderStart = ThreadCpuSeconds(); }, -1000);
+    const int after = Engine::AddHook(FramePhase::Render, [&] { rendering += ThreadCpuSeconds() - renderStart; }, 1000);
+    for (auto _ : state) {
+        const double cpu0 = ThreadCpuSeconds();
+        Engine::RunFrame();
+        mainThread += ThreadCpuSeconds() - cpu0;
+    }
+    Engine::RemoveHook(before);
+    Engine::RemoveHook(after);
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["mainThreadMs"] = 1000.0 * mainThread / frames;
+    state.counters["renderingMs"] = 1000.0 * rendering / frames;
+    state.counters["trianglesK"] = static_cast<double>(RenderSystem::stats().triangles) / 1000.0;
+    state.counters["textureUploads"] = RenderSystem::stats().textureUploads;
+    state.counters["meshUploads"] = RenderSystem::stats().meshUploads;
+    state.counters["uploadStagingMB"] = static_cast<double>(GLBackend::uploadScratchBytes()) / (1024.0 * 1024.0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
     state.counters["instanced"] = RenderSystem::stats().instances;
     GLBackend::instancing = true;
     GLBackend::sunOnlyPrograms = true;
+    RenderSystem::overlapRaster = true;
+    GLBackend::uploadScratchKeptBytes = size_t{1} << 20;
     End();
 }
 void BM_RangeDrawnOverTheTown(benchmark::State& state) { RangeDrawn(state, true); }
 void BM_RangeDrawnOverTheTownOneDrawEach(benchmark::State& state) { RangeDrawn(state, false); }
 void BM_RangeDrawnOverTheTownPointLightLoop(benchmark::State& state) { RangeDrawn(state, true, false); }
+void BM_RangeDrawnOverTheTownNoOverlap(benchmark::State& state) { RangeDrawn(state, true, true, false); }
+void BM_RangeDrawnOverTheTownKeepingStaging(benchmark::State& state) { RangeDrawn(state, true, true, true, true); }
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownNoOverlap)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownKeepingStaging)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/base/TestReset.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
@@ -129,6 +130,7 @@ void Fade::ShowQuad(bool on) {
 void Fade::UpdateScreen() {
     float alpha = 1;
     if (black > 0) {
+        eng::RenderSystem::WarmUpThisFrame();  // while nothing shows, so flight starts smooth
         --black;
         StartTime = Time::time();  // the fade counts only from the last black frame
     } else if (!fade) {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,8 @@ struct State {
     std::unique_ptr<EglContext> egl;
     int renderHook = -1, presentHook = -1;
     bool frameBegun = false;
+    bool warmUp = false;
+    bool showPending = false;  // a frame flushed to the raster and not yet shown
     std::string windowError;
     std::vector<Color32> capture;  // kept, so repeated captures read into the same memory
 };
@@ -43,6 +46,14 @@ void SyncWindowSize() {
         s.height = std::max(1, s.window->height());
         GLBackend::SetScreen(true, s.width, s.height);
     }
+}
+
+// Swaps (offscreen: waits until drawn) the frame the raster has been working on.
+void ShowFrame() {
+    State& s = S();
+    s.showPending = false;
+    if (s.window) s.window->Present(Application::vSyncCount);
+    else GLBackend::FinishFrame();
 }
 
 }  // namespace
@@ -96,6 +107,7 @@ void RenderSystem::Shutdown() {
     if (s.renderHook >= 0) Engine::RemoveHook(s.renderHook);
     if (s.presentHook >= 0) Engine::RemoveHook(s.presentHook);
     s.renderHook = s.presentHook = -1;
+    s.showPending = false;
     if (GLBackend::ready()) GLBackend::Shutdown();
     s.window.reset();
     s.egl.reset();
@@ -127,11 +139,19 @@ void RenderSystem::SetScreenSize(int width, int height) {
 }
 
 void RenderSystem::RenderFrame() {
+    const bool warmUp = std::exchange(S().warmUp, false) && warmUpWhileLoading;
     if (!GLBackend::ready()) return;
+    if (S().showPending) ShowFrame();
     SyncWindowSize();
     GLBackend::BeginFrame();
-    for (Camera* cam : Camera::allCameras()) RenderCamera(*cam);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (warmUp)
+        for (Camera* cam : cameras)
+            if (cam->gameObject()) GLBackend::WarmUp(*cam);
+    for (Camera* cam : cameras) RenderCamera(*cam);
 }
+
+void RenderSystem::WarmUpThisFrame() { S().warmUp = true; }
 
 void RenderSystem::RenderCamera(Camera& cam) {
     if (!GLBackend::ready() || !cam.gameObject()) return;
@@ -144,9 +164,12 @@ void RenderSystem::RenderCamera(Camera& cam) {
 }
 
 void RenderSystem::Present() {
-    State& s = S();
-    if (s.window) s.window->Present(Application::vSyncCount);
-    else GLBackend::FinishFrame();
+    if (!overlapRaster || !GLBackend::ready()) {
+        ShowFrame();
+        return;
+    }
+    GLBackend::Flush();
+    S().showPending = true;
 }
 
 const std::vector<Color32>* RenderSystem::CaptureScreen32(int& width, int& height) {

@@ -43,10 +43,20 @@ public:
 
     /// Draws every enabled camera by depth (the Render hook calls it).
     static void RenderFrame();
+    /// Asks the next frame's rendering to warm up first (GLBackend::WarmUp for each camera that draws
+    /// to the screen), as a loading screen does each frame it shows.
+    static void WarmUpThisFrame();
+    /// Whether WarmUpThisFrame does anything (off: the benchmarks' baseline).
+    static inline bool warmUpWhileLoading = true;
     /// Draws one camera into its target now.
     static void RenderCamera(Camera& cam);
-    /// Shows the frame (window) with vSyncCount; offscreen, waits until it is drawn.
+    /// Ends the frame (the EndOfFrame hook calls it): with overlapRaster its draws are flushed to the
+    /// raster and shown (window: swapped with vSyncCount; offscreen: waited for) just before the next
+    /// frame draws, so the raster works while the main thread runs the next frame's steps; without,
+    /// it is shown now.
     static void Present();
+    /// Whether Present leaves the raster working into the next frame (off: the benchmarks' baseline).
+    static inline bool overlapRaster = true;
 
     /// What the screen shows now (none with the null backend).
     static std::shared_ptr<Texture2D> CaptureScreen();

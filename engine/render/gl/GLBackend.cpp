@@ -169,6 +169,7 @@ void GLBackend::Shutdown() {
     glDeleteBuffers(1, &s.instanceVbo);
     s.ubo = s.blitVbo = s.blitVao = s.instanceVbo = 0;
     ++s.generation;
+    s.warmed.clear();  // ids of a stopped context's pairings
     GpuTrash::Flush();
     s.ready = false;
 }
@@ -181,6 +182,10 @@ void GLBackend::BeginFrame() {
 
 void GLBackend::FinishFrame() {
     if (S().ready) glFinish();
+}
+
+void GLBackend::Flush() {
+    if (S().ready) glFlush();
 }
 
 void GLBackend::SetScreen(bool windowed, int width, int height) {

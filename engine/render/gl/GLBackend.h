@@ -1,5 +1,7 @@
 // The OpenGL 3.3 core drawing code shared by the window and the offscreen context (internal).
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -24,6 +26,10 @@ struct RenderStats {
     int instances = 0;       // renderers drawn by those calls
     int cameras = 0;
     int culled = 0;
+    int64_t triangles = 0;  // triangles submitted by drawCalls
+    int textureUploads = 0;  // textures (re)sent to the driver
+    int meshUploads = 0;     // meshes whose vertices or indices were (re)sent
+    int warmUpDraws = 0;  // draws of the loading warm-up (not among drawCalls)
 };
 
 class GLBackend {
@@ -39,9 +45,16 @@ public:
     /// End of an offscreen frame: waits until it is drawn, as a window's swap would, so frames don't
     /// pile up queued and their time is the drawing's.
     static void FinishFrame();
+    /// Sends the draws issued so far to the raster without waiting for them.
+    static void Flush();
 
     /// Draws what the camera sees into target (none: the screen); face >= 0 for a cube face.
     static void RenderCamera(Camera& cam, RenderTexture* target, int face);
+    /// Draws every pairing of material and mesh the camera could show and no warm-up has drawn yet,
+    /// frustum or not, into one pixel of the screen (cleared again): meshes and textures upload and
+    /// the driver compiles its program variants before the pairing first shows. Returns the new
+    /// pairings; cameras drawing into textures are skipped.
+    static int WarmUp(Camera& cam);
     /// Copies src through mat (or a plain copy) into dst (none: the screen).
     static void Blit(Texture* src, RenderTexture* dst, Material* mat);
 
@@ -71,6 +84,12 @@ public:
     static uint64_t generation();
     static unsigned TextureName(Texture& tex);
     static void UploadMesh(const Mesh& mesh);
+    /// Staging memory for mesh uploads kept between uploads; above this it is released after the
+    /// upload, so only meshes rebuilt every frame (text, particles, trails) keep theirs. Huge: every
+    /// staging buffer kept, the benchmarks' baseline.
+    static inline size_t uploadScratchKeptBytes = size_t{1} << 20;
+    /// What the mesh upload's staging holds now.
+    static size_t uploadScratchBytes();
 
     static RenderStats& stats();
     /// Whether runs of one mesh and material go out as one instanced draw (off: one draw each, the

@@ -328,6 +328,7 @@ unsigned GLBackend::TextureName(Texture& tex) {
         uint64_t v = t2->version() * 1000003u + t2->samplerVersion();
         if (g.tex && g.version == v) return g.tex;
         if (!g.tex) glGenTextures(1, &g.tex);
+        ++S().stats.textureUploads;
         glBindTexture(GL_TEXTURE_2D, g.tex);
         if (!t2->texels32().empty()) {
             // Decoded image texels go up as they are.
@@ -371,6 +372,10 @@ unsigned GLBackend::TextureName(Texture& tex) {
     return 0;
 }
 
+size_t GLBackend::uploadScratchBytes() {
+    return S().vertexScratch.capacity() * sizeof(float) + S().indexScratch.capacity() * sizeof(uint32_t);
+}
+
 void GLBackend::UploadMesh(const Mesh& mesh) {
     auto& slot = mesh.gpu();
     if (slot && slot->generation != S().generation) {
@@ -401,6 +406,7 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
     } else {
         glBindVertexArray(g.vao);
     }
+    if (g.vertexVersion != mesh.vertexVersion() || g.indexVersion != mesh.indexVersion()) ++S().stats.meshUploads;
     if (g.vertexVersion != mesh.vertexVersion()) {
         const size_t n = mesh.vertices().size();
         std::vector<float>& data = S().vertexScratch;
@@ -433,6 +439,8 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
             glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
         }
         g.vertexVersion = mesh.vertexVersion();
+        // The driver keeps its own copy: a big mesh's staging goes (the per-frame ones are small).
+        if (data.capacity() * sizeof(float) > GLBackend::uploadScratchKeptBytes) std::vector<float>().swap(data);
     }
     if (g.indexVersion != mesh.indexVersion()) {
         // Sub-meshes back to back in one index buffer.
@@ -455,6 +463,7 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(all.size() * 4), all.data());
         }
         g.indexVersion = mesh.indexVersion();
+        if (all.capacity() * sizeof(uint32_t) > GLBackend::uploadScratchKeptBytes) std::vector<uint32_t>().swap(all);
     }
 }
 

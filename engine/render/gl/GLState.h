@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -64,6 +66,8 @@ struct State {
     uint64_t generation = 1;
     // Whether the camera being drawn is lit by point lights; without any, programs drop their loop.
     bool pointLights = false;
+    // Pairings of material and mesh (by id) drawn by a warm-up, and those met in the current one.
+    std::set<std::pair<uint64_t, uint64_t>> warmed, warmedNow;
 };
 
 State& S();

@@ -190,6 +190,7 @@ bool DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t coun
                             reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4),
                             static_cast<GLsizei>(count));
     ++s.stats.drawCalls;
+    s.stats.triangles += static_cast<int64_t>(range.count / 3) * static_cast<int64_t>(count);
     ++s.stats.instancedDraws;
     s.stats.instances += static_cast<int>(count);
     return true;
@@ -244,6 +245,7 @@ void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4));
         ++s.stats.drawCalls;
+        s.stats.triangles += range.count / 3;
     }
     glBindVertexArray(0);
 }
@@ -314,6 +316,57 @@ void GLBackend::RenderCamera(Camera& cam, RenderTexture* target, int face) {
     DrawItems(opaque, mirrored, GLBackend::instancing);
     DrawItems(transparent, mirrored, false);
     if (target && target->useMipMap && target->autoGenerateMips) GenerateMips(*target);
+}
+
+// Llvmpipe compiles a variant of a program, and uploads a mesh or texture, the first time a draw needs
+// it; a whole location met in one frame of flight stalls that frame. Drawing each new pairing of
+// material and mesh once into one pixel of the screen, out of frustum, does that work up front.
+int GLBackend::WarmUp(Camera& cam) {
+    State& s = S();
+    if (!s.ready || cam.targetTexture) return 0;
+    int tw = 0, th = 0;
+    if (!BindTarget(nullptr, -1, tw, th)) return 0;
+    const int vx = static_cast<int>(cam.rect.x * tw), vy = static_cast<int>(cam.rect.y * th);
+    glViewport(vx, vy, std::max(1, static_cast<int>(cam.rect.width * tw)),
+               std::max(1, static_cast<int>(cam.rect.height * th)));
+    const Vector3 eye = cam.transform()->position();
+    const Matrix4x4 view = cam.worldToCameraMatrix();
+    FillCameraBlock(view, cam.projectionMatrix(), eye, tw, th, cam.cullingMask);
+    std::array<Vector4, 6> everywhere;
+    everywhere.fill(Vector4(0, 0, 0, 1));  // every box passes
+    QueueDraws(cam, everywhere, eye, Vector3(view(2, 0), view(2, 1), view(2, 2)), s.opaque, s.transparent);
+    // Only pairings not met before, and every item of such a pairing, so runs still go out instanced.
+    int fresh = 0;
+    auto keep = [&](std::vector<DrawItem>& items) {
+        size_t n = 0;
+        for (const DrawItem& it : items) {
+            const auto key = std::make_pair(it.material->InstanceId(), it.mesh->InstanceId());
+            if (s.warmed.count(key) && !s.warmedNow.count(key)) continue;
+            if (s.warmed.insert(key).second) s.warmedNow.insert(key), ++fresh;
+            items[n++] = it;
+        }
+        items.resize(n);
+    };
+    keep(s.opaque);
+    keep(s.transparent);
+    s.warmedNow.clear();
+    if (fresh == 0) return 0;
+    const int drawsBefore = s.stats.drawCalls;
+    const int64_t trianglesBefore = s.stats.triangles;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, 1, 1);
+    DrawItems(s.opaque, false, GLBackend::instancing);
+    DrawItems(s.transparent, false, false);
+    // The pixel shows what the screen showed before.
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    s.zwrite = 1;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    s.stats.warmUpDraws += s.stats.drawCalls - drawsBefore;
+    s.stats.drawCalls = drawsBefore;
+    s.stats.triangles = trianglesBefore;
+    return fresh;
 }
 
 void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
