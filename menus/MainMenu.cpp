@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/GamesPromoConfig.h"
+#include "ads/GamePromoScreen.h"
 #include "ads/GamesPromoIcon.h"
 #include "career/Player.h"
 #include "core/config/GameConfig.h"
@@ -10,10 +11,12 @@
 #include "core/input/ControllerInput.h"
 #include "core/localization/Translate.h"
 #include "core/localization/Trl.h"
+#include "core/motion/ChangeParentPosition.h"
 #include "core/platform/Platform.h"
 #include "core/startup/StartApplication.h"
 #include "core/stores/SaveWrapper.h"
 #include "core/web/OpenUrl.h"
+#include "core/web/TextureWWWDownloader.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/io/KeyValueStore.h"
@@ -27,6 +30,7 @@
 #include "online/CloudSave_Controller.h"
 #include "online/CloudSave_UserSession.h"
 #include "ui/Fade.h"
+#include "ui/actions/MUI_click_Actions.h"
 #include "ui/actions/MUI_click_CallFunction.h"
 #include "ui/scroll/MUI_Scroll.h"
 #include "ui/text/MUI_CreateTextShadow.h"
@@ -205,7 +209,11 @@ void MainMenu::Update() {
         lastCloudLogged = logged;
         ShowCloudIndicators();
     }
-    // The promotion catalogue has no games on this build, so the multiplayer button is never placed.
+    if (checkMultiplayer && PlaceMultiplayerButton()) checkMultiplayer = false;
+    if (MUI_click_ShowHideObjects* sh = gamePromoCloseButtonSH.get(); sh && !sh->gameObject()->activeInHierarchy()) {
+        sh->SetObjectToShow(gamePromoCloseButtonPrev.get());
+        gamePromoCloseButtonSH = {};
+    }
     GameObject* main = mainScreen.get();
     if (main && main->activeInHierarchy() && GameConfig::HaveNewLanguageInfo()) {
         SetText(newLanguageChangeText.get(), GameConfig::GetNewLanguageInfoMessage());
@@ -531,9 +539,47 @@ void MainMenu::OnNewGamePromoYes() {
     OpenUrl::Open(newGamePromoLink);
 }
 
+bool MainMenu::PlaceMultiplayerButton() {
+    GameObject* main = mainScreen.get();
+    if (!main || !main->activeInHierarchy() || Platform::nintendoSwitch()) return false;
+    // The buttons are measured only after their own placing (a marker below each) has moved them.
+    for (const auto* b : {&buttonStart, &buttonCommunityNormal})
+        if (GameObject* go = b->get(); go && go->GetComponentInChildren<ChangeParentPosition>()) return false;
+    const auto& games = GamesPromoConfig::GetGames();
+    if (!games || games->empty()) return false;
+    for (const auto& g : *games) {
+        if (g.ID != "ZelvanithOnline" || g.installLink.empty()) continue;
+        GameObject* button = buttonMultiplayer.get();
+        if (!button) break;
+        if (GameObject* start = buttonStart.get()) {
+            eng::Transform* st = start->transform();
+            button->transform()->SetPosition(st->position());
+            if (GameObject* community = buttonCommunityNormal.get()) {
+                eng::Vector3 p = st->position();
+                p.y += p.y - community->transform()->position().y;
+                st->SetPosition(p);
+            }
+        }
+        button->SetActive(true);
+        multiplayerPromoConfig = g;
+        TextureWWWDownloader::GetTexture(g.iconFile);
+        if (!g.screensFiles.empty()) TextureWWWDownloader::GetTexture(g.screensFiles[0]);
+        // A catalogue that names the game twice still gets one button.
+        break;
+    }
+    return true;
+}
+
 void MainMenu::OnShowMultiplayer() {
-    // Only placed with a promoted online game, which this build's catalogue never holds.
-    if (!gamePromoScreen) return;
+    GameObject* page = gamePromoScreen.get();
+    if (!page || !multiplayerPromoConfig) return;
+    if (auto* screen = page->GetComponentInChildren<GamePromoScreen>(true)) screen->Init(*multiplayerPromoConfig);
     Show(mainScreen, false);
-    Show(gamePromoScreen, true);
+    page->SetActive(true);
+    // Closing the page leads back to the main menu, whatever its close button showed before.
+    if (auto* sh = page->GetComponentInChildren<MUI_click_ShowHideObjects>(true); sh && !sh->objectToShow.empty()) {
+        if (!gamePromoCloseButtonSH) gamePromoCloseButtonPrev = sh->objectToShow[0];
+        gamePromoCloseButtonSH = eng::Handle<MUI_click_ShowHideObjects>(sh);
+        sh->SetObjectToShow(mainScreen.get());
+    }
 }

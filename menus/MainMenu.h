@@ -5,9 +5,11 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ads/GamesPromoConfig.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +18,7 @@ namespace eng {
 class TextMesh;
 }
 class MUI_Scroll;
+class MUI_click_ShowHideObjects;
 
 class MainMenu : public eng::Component {
     ZEL_COMPONENT(MainMenu, eng::Component)
@@ -66,6 +69,11 @@ public:
     eng::Handle<eng::GameObject> promoIcon;
     /// The multiplayer button still waits to be placed.
     bool checkMultiplayer = false;
+    /// The promoted online game, once its button is placed.
+    std::optional<GamesPromoConfig::GameInfo> multiplayerPromoConfig;
+    /// The promoted-game page's close action while it returns to the main screen, and what it showed before.
+    eng::Handle<MUI_click_ShowHideObjects> gamePromoCloseButtonSH;
+    eng::Handle<eng::GameObject> gamePromoCloseButtonPrev;
 
     /// Row n: the positions of n language buttons, then the back button's.
     static const std::array<std::vector<eng::Vector2>, maxLanguages + 1>& LangPositions();
@@ -105,6 +113,8 @@ public:
 
 private:
     void ShowCloudIndicators();
+    /// Places the multiplayer button once the catalogue holds games; whether it looked.
+    bool PlaceMultiplayerButton();
     void ShowVersion();
     void ShowMessage(const std::string& key);
     /// The mode is chosen: the nation screen when the scene has one, else the start.

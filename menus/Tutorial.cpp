@@ -183,6 +183,8 @@ std::string Tutorial::TurnHintKey() {
 }
 
 void Tutorial::Show() {
+    // No hint over the mission's end window.
+    if (const Mission* m = Mission::instance.get(); m && m->endWindowShown) return;
     if (step == lastShow) return;
     lastShow = step;
     if (step == S(eTutorial::turnThePlane)) {

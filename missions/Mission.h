@@ -50,6 +50,8 @@ public:
     eng::Handle<eng::GameObject> hiddenUIWindow;
 
     // Run-time state.
+    /// The success or failure window is open: no in-flight banner stays over it.
+    bool endWindowShown = false;
     bool primaryCompleted = false;
     bool secondaryCompleted = false;
     bool haveSecondaryTasks = false;
@@ -139,5 +141,7 @@ private:
     /// Ends a start that cannot go on: the failure window with `why`, nothing else starts.
     void FailStart(const std::string& why);
     void ShowFailWindow();
+    /// The end window opens: the in-flight banner (a tutorial hint) goes and stays away.
+    void CloseBanner();
     void OpenQuestion();
 };

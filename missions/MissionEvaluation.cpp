@@ -22,6 +22,7 @@
 #include "flight/PlaneSteering.h"
 #include "flight/Radar.h"
 #include "flight/RadarSymbol.h"
+#include "flight/hud/Message.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "menus/HintText.h"
 #include "menus/Tutorial.h"
@@ -76,10 +77,16 @@ void Mission::OnSkipTutorial() {
     Player::Save();
 }
 
+void Mission::CloseBanner() {
+    endWindowShown = true;
+    Message::Hide();
+}
+
 void Mission::ShowFailWindow() {
     Log::Info("Mission: ended, failed: " + reason + " at " + std::to_string(static_cast<int>(Time::time())) + " s of game time");
     CancelHiddenUiMode();
     SetText(failText, reason);
+    CloseBanner();
     Click(failButton);
 }
 
@@ -303,6 +310,7 @@ Routine Mission::EndMission() {
     co_await WaitForSeconds(2);
     if (gameOver) co_return;
     MUI_Sound::Play(2);
+    CloseBanner();
     Click(completeButton);
 }
 

@@ -87,22 +87,19 @@ def main_screen():
         if name != "CommunityButton":
             y -= 0.86
     # The promotion variant of the community button takes the normal one's place when the remote
-    # config asks for it.
+    # config asks for it. The multiplayer button, once placed, takes the start button's row and the
+    # start button moves one row up, below the heading.
     multiplayer = menu_button("MultiplayerButton", "tMainMenuMultiplayer", (0, 2.3, 1), [call(ROOT, "OnShowMultiplayer")])
     multiplayer["active"] = False
     version = {"name": "Version", "children": [
         text("VersionText", "", position=(8.6, -4.6, 1), size=0.035, anchor=8, alignment=2, color="#C8D2DCFF")]}
     notes = {"name": "VersionNotes", "children": [
         text("VersionInfo", "", position=(-8.6, 4.6, 1), size=0.032, anchor=0, alignment=0, color="#C8D2DCFF")]}
-    cloud = [dict(label("CloudLoggedOn", "tMainMenuCloudOn", (8.6, 4.6, 1), size=0.032, anchor=2, alignment=2,
-                        color="#7FD08AFF"), active=False),
-             label("CloudLoggedOff", "tMainMenuCloudOff", (8.6, 4.6, 1), size=0.032, anchor=2, alignment=2,
-                   color="#C8D2DCFF")]
     test_build = dict(text("TestBuildText", "TEST BUILD", position=(0, -4.6, 1), size=0.03), active=False)
     special = text("SpecialVersionInfo", "", position=(0, -4.85, 1), size=0.03, color="#FF8060FF")
     return screen("MainScreen", "tMenuTitle",
-                  [label("Heading", "tMainMenuHeading", (0, 3.35, 1), size=0.05, color="#C8D2DCFF")] + rows +
-                  [multiplayer, version, notes, test_build, special] + cloud + promotions(),
+                  [label("Heading", "tMainMenuHeading", (0, 3.75, 1), size=0.05, color="#C8D2DCFF")] + rows +
+                  [multiplayer, version, notes, test_build, special] + promotions(),
                   MAIN + "/StartButton", active=True, size=(7.0, 9.6))
 
 
@@ -375,14 +372,13 @@ def menu_scene():
                  "creditsBkg": "CreditsScreen/CreditsAnchor/CreditsScroller/CreditsBkg",
                  "messageBoxWindow": "MessageBoxWindow",
                  "messageBoxText": "MessageBoxWindow/MessageBoxText#TextMesh",
-                 "cloudLoggedOn": "MainScreen/CloudLoggedOn", "cloudLoggedOff": "MainScreen/CloudLoggedOff",
                  "buttonStart": "MainScreen/StartButton", "buttonMultiplayer": "MainScreen/MultiplayerButton",
                  "buttonCommunityPromo": "MainScreen/CommunityPromoButton",
                  "buttonCommunityNormal": "MainScreen/CommunityButton",
-                 "newGamePromoItem": "MainScreen/NewGamePromo"}],
+                 "newGamePromoItem": "MainScreen/NewGamePromo", "gamePromoScreen": "MultiplayerPage"}],
             "children": [main_screen(), mode_screen(), nation_screen(), language_screen(), credits_screen(),
                          settings_window(close_show=[MAIN]), new_language_screen(), message_window(),
-                         promo_window()]}
+                         promo_window(), make_promo_scene.multiplayer_page(MAIN)]}
     return {"objects": [menu_camera(), root, {"name": "MusicManager", "template": "MUSIC/Music_menu"}]}
 
 

@@ -126,10 +126,10 @@ def list_page(at):
                 {"name": "ItemNext", "position": [0, 1.0, 0]}]}]}
 
 
-def game_page(at):
-    g = at + "PromoWindow/GamePage"
+def game_page(g):
+    """The page of one game at path `g` (from the tree's root; its last part is the object's name)."""
     v = g + "/VideoPlayer"
-    return {"name": "GamePage", "active": False, "position": [0, -0.4, 0],
+    return {"name": g.rsplit("/", 1)[-1], "active": False, "position": [0, -0.4, 0],
             "components": [{"type": "GamePromoScreen", "title": g + "/Title#TextMesh",
                             "description": g + "/Description#TextMesh", "screenshotTex": g + "/Picture#MeshRenderer",
                             "buttonInstall": g + "/Install", "buttonLink": g + "/Link", "buttonPrev": g + "/Prev",
@@ -183,8 +183,24 @@ def window(at=""):
                                label_text("Label", "tGamesPromoOurGames", color="#16202BFF")]),
                 button("Close", "X", (6.1, 4.2, -0.05), (w, "OnClickClose"), width=0.6),
                 list_page(at),
-                game_page(at),
+                game_page(w + "/GamePage"),
             ]}
+
+
+def multiplayer_page(back_to, at=""):
+    """The online game's own page, which the main menu's multiplayer button opens: a game page on a
+    panel of its own, whose close button (also Escape) shows `back_to` again."""
+    p = at + "MultiplayerPage"
+    page = game_page(p)
+    page["position"] = [0, 0, 0.5]
+    close = {"name": "Close", "layer": MUI_LAYER, "position": [6.1, 4.2, -0.05],
+             "components": [{"type": "BoxCollider", "size": [0.6, 0.5, 0.1]},
+                            ui.show_hide(show=[back_to], hide=[p]), {"type": "MUI_backButton", "soundNum": 1}],
+             "children": [quad("Bkg", "UI/PromoButton", position=(0, 0, 0.01), scale=(0.6, 0.5, 1)),
+                          label_text("Label", "X")]}
+    page["children"] = [quad("Panel", "UI/PromoWindow", position=(0, 0, 0.1), scale=(13.2, 9.4, 1))] + \
+        page["children"] + [close]
+    return page
 
 
 # ---- the base's rewarded offers ----
@@ -266,6 +282,33 @@ def rewarded_interstitial(at):
                 text("Countdown", "", position=(0, -0.5, -0.05), size=0.035, color="#C8D0D8FF"),
                 button("Skip", "tCancel", (0, -1.5, -0.05), (o, "OnRISkip"), width=2.6),
                 button("Close", "tOK", (0, -1.5, -0.05), (o, "OnRIClose"), width=2.6, active=False)]}]}
+
+
+def ad_manager():
+    """The start scene's ad manager (kept for the whole run) with its reward window, which it moves in
+    front of each scene's interface camera, and the offerwall service's object. Both are a phone
+    build's: the desktop build removes them, and its manager shows nothing."""
+    a = "AdsManager"
+    w = "PhoneOnly/RewardWindow"
+
+    def window_button(name, label, x, function):
+        return button(name, label, (x, -1.3, -0.05), (a, function), width=2.6)
+    window = ui.kit({"name": "RewardWindow", "active": False, "children": [
+        quad("Panel", "UI/PromoWindow", position=(0, 0, 0.1), scale=(7.0, 3.6, 1)),
+        quad("RewardIcon", "UI/AdsReward_Gold", position=(0, 1.0, -0.05), scale=(0.7, 0.7, 1)),
+        text("Text", "", position=(0, 0.0, -0.05), size=0.04,
+             extra=[{"type": "GamesPromo_setupLineBreak", "wantedWidth": 6.2}]),
+        window_button("Yes", "tYes", -1.5, "OnRewardWindowYes"),
+        window_button("No", "tNo", 1.5, "OnRewardWindowNo"),
+        window_button("Close", "tOK", 0, "OnRewardWindowClose")]})
+    wall = {"name": "OfferWallService", "active": False}
+    # The condition shows its object where it holds: it sits on a holder, so both stay closed until used.
+    phone = {"name": "PhoneOnly", "components": [dict(NOT_ON_DESKTOP)], "children": [window, wall]}
+    return {"name": a, "components": [{"type": "AdsManager", "rewardWindow": w, "rewardWindowText": w + "/Text#TextMesh",
+                                       "rewardWindowButtonYes": w + "/Yes", "rewardWindowButtonNo": w + "/No",
+                                       "rewardWindowButtonClose": w + "/Close",
+                                       "offerWallObject": "PhoneOnly/OfferWallService"}],
+            "children": [phone]}
 
 
 def offer_objects(at, video_position, wall_position):

@@ -9,6 +9,7 @@
 #include "menus/HintText.h"
 #include "flight/Radar.h"
 #include "flight/RadarSymbol.h"
+#include "flight/hud/Message.h"
 #include "missions/Campaigns.h"
 
 using namespace eng;
@@ -100,6 +101,41 @@ TEST_F(MissionFlowTest, ALostProtectTaskFailsTheMission) {
     EXPECT_EQ(mission->failText->text(), "Mission failed");
     EXPECT_FALSE(mission->primaryCompleted);
 }
+
+// A tutorial hint in the in-flight banner goes when the success or the failure window opens, and
+// the tutorial does not bring it back over that window.
+class MissionEndBannerTest : public MissionFlowTest {
+protected:
+    void Run(bool win) {
+        Begin({MakeTask(D, eqType::tank, 1), MakeTask(P, eqType::truck, 1)});
+        GameObject* banner = GameObject::Create("Banner");
+        auto* text = GameObject::Create("Text", banner->transform())->AddComponent<TextMesh>();
+        banner->AddComponent<Message>()->text = Handle<TextMesh>(text);
+        // Only its hint: the steps' own polling stays off.
+        auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+        tutorial->SetEnabled(false);
+        Tutorial::SetStep(eTutorial::turnThePlane);
+        tutorial->Show();
+        ASSERT_TRUE(Message::IsVisible());
+
+        SetCount(MissionGenerator::tasks[win ? 0 : 1], 0);
+        RunSeconds(5.1f);
+        EXPECT_TRUE(Message::IsVisible());  // the hint stays while the mission goes on
+        RunSeconds(win ? 5.2f : 1.0f);
+        EXPECT_EQ(Clicks(win ? mission->completeButton : mission->failButton), 1);
+        EXPECT_FALSE(Message::IsVisible());
+        tutorial->lastShow = -1;
+        tutorial->Show();
+        EXPECT_FALSE(Message::IsVisible());
+    }
+    void TearDown() override {
+        Tutorial::SetStep(0);
+        MissionFlowTest::TearDown();
+    }
+};
+
+TEST_F(MissionEndBannerTest, SuccessWindow) { Run(true); }
+TEST_F(MissionEndBannerTest, FailureWindow) { Run(false); }
 
 // The cell a symbol shows, read back through the atlas offset.
 Vector2 Cell(int cell) { return RadarSymbol::CellOffset(cell); }

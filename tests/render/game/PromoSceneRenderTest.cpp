@@ -18,6 +18,7 @@
 #include "ads/GamesPromoListScreen.h"
 #include "ads/GamesPromoRootScreen.h"
 #include "core/config/GameConfig.h"
+#include "core/platform/Platform.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "engine/render/TextMesh.h"
@@ -65,6 +66,10 @@ protected:
         files["icon_c.png"] = Png(kIconC, 32, 32);
         files["still.png"] = Png(kStill, 64, 36);
         files["s1.png"] = Png(kScreen, 64, 36);
+        files["online.txt"] =
+            "ID=harbour\nTitle_EN=Harbour Patrol\nIcon=icon_b.png\nOpenLink=https://127.0.0.1/harbour\n"
+            "ID=ZelvanithOnline\nTitle_EN=Zelvanith Online\nDescr_EN=Fly with other pilots.\nIcon=icon_a.png\n"
+            "Screen=s1.png\nGoogleLink=https://127.0.0.1/store/online\n";
         files["list.txt"] =
             "ShowIconTime=1\n"
             "ID=skies\nTitle_EN=Skies of Steel\nInfo_EN=Fly the heavy bombers\\nover the northern sea\\nand home again\n"
@@ -257,6 +262,43 @@ TEST_F(PromoSceneRenderTest, TheMainMenuShowsTheIconAndItsWindowInPlaceOfTheMain
     Engine::RunFrame();
     EXPECT_TRUE(menu->mainScreen->activeSelf());
     EXPECT_FALSE(root->gameObject()->activeSelf());
+}
+
+// A phone build whose catalogue holds the online game: the multiplayer button takes the start
+// button's row, and its page shows the game with its screenshot and closes back to the main screen.
+TEST_F(PromoSceneRenderTest, TheMultiplayerButtonAndItsPage) {
+    zeltest::TempDataFolder data;
+    Platform::ResetForTests(PlatformProfile::GooglePlayPhone());
+    HookUp();
+    GamesPromoConfig::ResetForTests();
+    GameConfig::Initialize();
+    GameConfig::configValues.insert(GameConfig::configValues.begin(),
+                                    {{"GamesPromoNewFile", server->Url("/promo/online.txt")}, {"GamesPromoNewVer", "2"},
+                                     {"GameID", "own"}, {"ShowMultiplayerButton", "1"}});
+    RenderSystem::SetScreenSize(kW, kH);
+    SceneManager::LoadScene("menu");
+    Engine::RunFrame();
+    MainMenu* menu = MainMenu::instance.get();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(RunUntil([&] { return menu->buttonMultiplayer->activeSelf(); }, 900));
+    ASSERT_TRUE(RunUntil([&] { return Fade::GetVal() <= 0; }, 900));
+    GamesPromoConfig::ShowIconTime = 1e6f;
+    Engine::RunFrame();
+    auto mainShot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(mainShot);
+    ExpectMatchesReference(*mainShot, "menu_multiplayer");
+
+    menu->buttonMultiplayer->SendMessage("Click");
+    auto* page = menu->gamePromoScreen->GetComponentInChildren<GamePromoScreen>(true);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(RunUntil([&] { return page->currentScreenshotLoaded && page->currentScreenshotIndex == 0; }));
+    Engine::RunFrame();
+    auto pageShot = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(pageShot);
+    EXPECT_TRUE(Near(UiPixel(*pageShot, -2.5f, -0.2f), kScreen, 0.05f));
+    ExpectMatchesReference(*pageShot, "menu_multiplayer_page");
+    page->OnInstall();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://127.0.0.1/store/online"}));
 }
 
 }  // namespace
