@@ -1,6 +1,8 @@
 #include "career/MenuPilots.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "career/Pilot.h"
 #include "career/PilotInfoTag.h"
@@ -28,6 +30,11 @@ ZEL_REGISTER(MenuPilots) {
     r.Field("buttonShowRecruit", &MenuPilots::buttonShowRecruit);
     r.Field("recruitTutorialHand", &MenuPilots::recruitTutorialHand);
     r.Field("hideInAssignMode", &MenuPilots::hideInAssignMode);
+    r.Message("Assign", &MenuPilots::Assign);
+    r.Message("Train", &MenuPilots::TrainMode);
+    r.Message("Recruit", &MenuPilots::RecruitMode);
+    r.Message("GoBack", &MenuPilots::GoBack);
+    r.Message("OnShowRecruits", &MenuPilots::OnShowRecruits);
 }
 
 bool MenuPilots::IsOpen() {
@@ -204,6 +211,21 @@ void MenuPilots::RemovePilot(const Pilot* p) {
     Rebuild(true);
 }
 
+void MenuPilots::OnShowRecruits() {
+    auto* scroll = gameObject()->GetComponentInChildren<MUI_ClippedScroll>(true);
+    GameObject* c = scroll ? scroll->container.get() : nullptr;
+    if (!c) return;
+    // A second press goes back to the top of the list.
+    const Vector3 p = c->transform()->localPosition();
+    const float target = -showRecruitOffsetY;
+    if (std::fabs(p.y - target) < 2) {
+        scroll->ScrollToTop();
+        return;
+    }
+    c->transform()->SetLocalPosition(Vector3(p.x, target, p.z));
+    scroll->UpdateScroll();
+}
+
 void MenuPilots::UpdatePilotsList(bool afterRecruit) { Rebuild(afterRecruit); }
 
 void MenuPilots::Rebuild(bool afterRecruit) {
@@ -223,6 +245,8 @@ void MenuPilots::Rebuild(bool afterRecruit) {
     int k = 0;
     for (Pilot* p : listed) {
         GameObject* copy = GameObject::Instantiate(t->gameObject(), tt->parent());
+        // Numbered, so a card can be named from outside (scripted runs, the tutorial).
+        copy->SetName(t->gameObject()->name() + std::to_string(k));
         copy->SetActive(true);
         copy->transform()->SetLocalPosition(tt->localPosition() + step * static_cast<float>(k));
         copy->transform()->SetLocalRotation(tt->localRotation());

@@ -54,6 +54,8 @@ public:
     void TrainMode();
     void RecruitMode();
     void GoBack();
+    /// Scrolls the list to the first candidate, or back to the top when it is there already.
+    void OnShowRecruits();
     void RemovePilot(const Pilot* p);
     void UpdatePilotsList(bool afterRecruit);
     bool IsAssignMode() const { return mode == eMode::Assign; }

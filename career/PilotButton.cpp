@@ -14,6 +14,7 @@ ZEL_REGISTER(PilotButton) {
     r.Field("typeMaterialNoPilot", &PilotButton::typeMaterialNoPilot);
     r.Field("seat", &PilotButton::seat);
     r.Field("pilotType", &PilotButton::pilotType);
+    r.Message("Click", &PilotButton::Click);
 }
 
 void PilotButton::SetType(int skill, bool filled) {

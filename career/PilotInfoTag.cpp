@@ -33,6 +33,7 @@ ZEL_REGISTER(PilotInfoTag) {
     r.Field("labelTrainingCompleted", &PilotInfoTag::labelTrainingCompleted);
     r.Field("iconPriceRecruit", &PilotInfoTag::iconPriceRecruit);
     r.Field("iconPriceTrain", &PilotInfoTag::iconPriceTrain);
+    r.Message("Click", &PilotInfoTag::Click);
 }
 
 namespace {

@@ -13,6 +13,7 @@ ZEL_REGISTER(PlaneBaseLoadoutItem) {
     r.Field("name2", &PlaneBaseLoadoutItem::name2);
     r.Field("details1", &PlaneBaseLoadoutItem::details1);
     r.Field("param", &PlaneBaseLoadoutItem::param);
+    r.Message("Click", &PlaneBaseLoadoutItem::Click);
 }
 
 void PlaneBaseLoadoutItem::Click() {

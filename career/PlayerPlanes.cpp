@@ -25,6 +25,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "flight/aircraft/PlaneBody.h"
+#include "menus/BaseMenu.h"
 #include "menus/ColorsList.h"
 #include "menus/Tutorial.h"
 #include "ui/CloudSave_Checkbox.h"
@@ -60,6 +61,21 @@ ZEL_REGISTER(PlayerPlanes) {
     r.Field("loadoutButtonSelection", &PlayerPlanes::loadoutButtonSelection);
     r.Field("loadoutBkg", &PlayerPlanes::loadoutBkg);
     r.Field("loadoutBkgOneSize", &PlayerPlanes::loadoutBkgOneSize);
+    r.Message("ShowNextPlane", &PlayerPlanes::ShowNextPlane);
+    r.Message("ShowPrewPlane", &PlayerPlanes::ShowPrewPlane);
+    r.Message("ShowNextReadyToFlyPlane", &PlayerPlanes::ShowNextReadyToFlyPlane);
+    r.Message("ChangePlaneState", &PlayerPlanes::ChangePlaneState);
+    r.Message("TrySetFly", &PlayerPlanes::TrySetFly);
+    r.Message("TryStartRepair", &PlayerPlanes::TryStartRepair);
+    r.Message("OnSwitchIsDefaultPlane", &PlayerPlanes::OnSwitchIsDefaultPlane);
+    r.Message("SaveGameNow", &PlayerPlanes::SaveGameNow);
+    r.Message("EndPlaneShop", &PlayerPlanes::EndPlaneShop);
+    r.Message("ResetIsShop", &PlayerPlanes::ResetIsShop);
+    r.Message("ShowNextShopPlane", &PlayerPlanes::ShowNextShopPlane);
+    r.Message("ShowPrewShopPlane", &PlayerPlanes::ShowPrewShopPlane);
+    r.Message("TryPurchasePlane", &PlayerPlanes::TryPurchasePlane);
+    r.Message("Loadout", &PlayerPlanes::Loadout);
+    r.Message("PrintStats", &PlayerPlanes::PrintStats);
 }
 
 namespace {
@@ -603,6 +619,9 @@ void PlayerPlanes::TryPurchasePlane() {
     } else {
         MessageBox::Show("t_NotEnoughHangars");
     }
+    // Back to the planes view, bought or not.
+    if (BaseMenu* m = BaseMenu::instance.get())
+        if (GameObject* planes = m->menuButtonPlanes.get()) planes->SendMessage("Click");
 }
 
 void PlayerPlanes::Update() {

@@ -22,6 +22,7 @@ ZEL_REGISTER(SkillButton) {
     r.Field("tmP", &SkillButton::tmP);
     r.Field("buttonLearn", &SkillButton::buttonLearn);
     r.Field("labelMaxLevel", &SkillButton::labelMaxLevel);
+    r.Message("Click", &SkillButton::Click);
 }
 
 namespace {

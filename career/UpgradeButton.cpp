@@ -15,6 +15,7 @@ ZEL_REGISTER(UpgradeButton) {
     r.Field("upgrade", &UpgradeButton::upgrade);
     r.Field("icon", &UpgradeButton::icon);
     r.Field("buyWindow", &UpgradeButton::buyWindow);
+    r.Message("Click", &UpgradeButton::Click);
 }
 
 void UpgradeButton::OnEnable() {

@@ -40,6 +40,7 @@ ZEL_REGISTER(UpgradeBuyWindow) {
     r.Field("buyButtonText", &UpgradeBuyWindow::buyButtonText);
     r.Field("labelUpgradeComplete", &UpgradeBuyWindow::labelUpgradeComplete);
     r.Field("materials", &UpgradeBuyWindow::materials);
+    r.Message("Click", &UpgradeBuyWindow::Click);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "career/UpgradesListWindow.h"
 
+#include <string>
+
 #include "career/Player.h"
 #include "career/UpgradeBuyWindow.h"
 #include "engine/scene/Reflect.h"
@@ -22,6 +24,8 @@ void UpgradesListWindow::Start() {
     for (int u : order) {
         if (u == 6 && !Player::basicMode) continue;
         GameObject* copy = GameObject::Instantiate(t->gameObject(), tt->parent());
+        // Named by the upgrade, so a row can be found from outside (scripted runs, the tutorial).
+        copy->SetName(t->gameObject()->name() + "_" + std::to_string(u));
         copy->transform()->SetLocalPosition(tt->localPosition() + step * static_cast<float>(k++));
         copy->transform()->SetLocalRotation(tt->localRotation());
         if (auto* w = copy->GetComponent<UpgradeBuyWindow>()) w->SetUpgrade(u);

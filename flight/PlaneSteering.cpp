@@ -14,6 +14,7 @@
 #include "core/math/MathHelper.h"
 #include "core/platform/Platform.h"
 #include "core/startup/PauseManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -224,6 +225,7 @@ void PlaneSteering::SetPlane(PlaneBody* p) {
     UpdateAmmoTexts();
     Crosshair::Setup(p, eCrosshairType::forward);
     go->SendMessage("SetCloseLOD");
+    eng::Log::Info("PlaneSteering: flying " + go->name());
 }
 
 void PlaneSteering::NextPlane(bool checkDist) {

@@ -105,8 +105,10 @@ def hangar_interior():
              box("LeftWall", "HangarWall", (-w / 2, h / 2, 0), (0.5, h, d)),
              box("RightWall", "HangarWall", (w / 2, h / 2, 0), (0.5, h, d))]
     parts += [box("Beam%d" % i, "HangarBeam", (0, h, -d / 2 + 3 + 6 * i), (w, 0.6, 0.6)) for i in range(4)]
-    parts.append(box("Stand", "HangarStand", (0, 0.05, 2), (9, 0.1, 9)))
-    parts.append({"name": "PlaneStand", "position": [0, 0.1, 2], "components": [{"type": "PlaneStand"}]})
+    # Low enough for the plane's shadow, which lies 0.05 above the floor.
+    parts.append(box("Stand", "HangarStand", (0, 0.02, 2), (9, 0.04, 9)))
+    # Where the hangar screen puts the aircraft; the aircraft's own stand values lift it from here.
+    parts.append({"name": "PlaneStand", "position": [0, 0.1, 2]})
     return {"name": "Inside", "active": False, "position": HANGAR_AT, "children": parts}
 
 
@@ -362,15 +364,14 @@ def test_missions_window():
                           "missionItemNext": own + "/List/Container/EntryNext"}])
 
 
-def with_paint_opener(hangar):
-    hangar["children"].append(base_paint_window.paint_opener())
-    return hangar
+from base_hangar_windows import (hangar_screen, hangar_tab_actions, hangar_window, pilots_window,  # noqa: E402
+                                 planes_window, skills_window, upgrades_window, write_materials)
 
 
 def slots():
     """Every window of the base, in the order they lie (a later one in front)."""
     return [buildings_window(), resources_window(), achievements_window(), daily_reward_window(),
-            planes_window(), with_paint_opener(hangar_window()), paint_window(), upgrades_window(), pilots_window(),
+            planes_window(), hangar_window(), paint_window(), upgrades_window(), pilots_window(),
             briefing_choose_window(), briefing_window(), skills_window(), help_window(), help_page_window(),
             test_missions_window(), base_settings_window()]
 
@@ -383,7 +384,7 @@ def tab(i, name, key, window_name, view, windows):
                [{"type": "MUI_click_Select", "target": path("Selector1")},
                 {"type": "MUI_click_Select", "target": path("Selector2")},
                 show_hide(show=[path(window_name)], hide=[path(w) for w in windows if w != window_name]),
-                call(BASE, view)], width=TAB_W)
+                call(BASE, view)] + (hangar_tab_actions() if name == "Hangar" else []), width=TAB_W)
     b["children"][0]["components"][1]["materials"] = [bmat("Tab")]
     return b
 
@@ -469,7 +470,7 @@ def scene():
                            {"type": "MissionGenerator", "initOnStart": True,
                             "text": path("BriefingWindow", "Show", "Briefing") + "#TextMesh", "textReward": rewards},
                            {"type": "InitiateLayerMasks"}, {"type": "ColorSetup"}],
-            "children": world() + [interface()]}
+            "children": world() + [interface(), hangar_screen()]}
     box_ = ui(message_box())
     box_["position"] = [0, UI_Y, -4]
     return {"objects": [{"name": "Sky", "template": "WEATHER/SKY"},
@@ -515,6 +516,7 @@ def main():
     for name, (shader, props) in MATERIALS.items():
         write("BASE/Materials/%s.mat" % name, {"shader": shader, "properties": props})
     base_paint_window.write_materials(write)
+    write_materials()
     pictures()
     write("scenes/base.json", scene())
 

@@ -92,6 +92,12 @@ MissionTestHook::Choice MissionTestHook::ReadCommandLine(const std::vector<std::
             const std::string v = IsValue(args, i + 1) ? args[++i] : "";
             if (v == "on" || v == "off") c.tutorial = v == "on";
             else eng::Log::Error("MissionTestHook: -tutorial wants on or off; the tutorial stays on");
+        } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-nation")) {
+            c.nation = TakeNumber(args, i, "-nation");
+            if (c.nation >= static_cast<int>(eNation::num)) {
+                eng::Log::Error("MissionTestHook: there is no nation " + std::to_string(c.nation) + "; nation 0 serves");
+                c.nation = 0;
+            }
         } else if (eng::Ascii::EqualsIgnoreCase(args[i], "-seed")) {
             c.seeded = true;
             c.seed = TakeNumber(args, i, "-seed");
@@ -117,7 +123,7 @@ bool MissionTestHook::Prepare(Choice c) {
                         " missions, no mission " + std::to_string(c.mission) + "; its first serves");
         c.mission = 0;
     }
-    Player::SetNation(eNation::us);
+    Player::SetNation(static_cast<eNation>(c.nation));
     Player::finishedMissions = MissionsBefore(c.campaign, c.mission);
     // A career past the fourth mission, or one that skipped the tutorial, is done with it; otherwise
     // the mission scene's tutorial takes up the step of the mission being flown.

@@ -21,6 +21,8 @@ public:
         int seed = 0;
         std::string plane;
         bool tutorial = true;
+        /// The career's nation (eNation); 0 (us) unless "-nation N" names another of the five.
+        int nation = 0;
     };
     /// What the arguments ask for; numbers that are missing or not whole numbers from 0 up are
     /// logged and 0 serves. Nothing is requested without "--scene mission" and "-mission".

@@ -426,9 +426,28 @@ void TestPilot::AddScriptCommand() {
         const std::string what = w.size() > 1 ? w[1] : "";
         if (what == "attack" || what == "watch") Start(what == "watch");
         else if (what == "off") Stop();
-        else return "expected pilot attack, pilot watch or pilot off";
+        else if (what == "hit") return HitOwnPlane(w.size() > 2 ? w[2] : "");
+        else return "expected pilot attack, pilot watch, pilot off or pilot hit PERCENT";
         return "";
     });
+}
+
+std::string TestPilot::HitOwnPlane(const std::string& percent) {
+    float p = 0;
+    try {
+        p = std::stof(percent);
+    } catch (...) {
+        return "expected pilot hit PERCENT";
+    }
+    if (!(p > 0 && p <= 100)) return "expected pilot hit PERCENT with PERCENT above 0, at most 100";
+    PlaneBody* plane = PlaneSteering::GetPlane();
+    Hull* hull = plane ? Hull::Get(plane->transform()) : nullptr;
+    if (!hull) return "no flown plane to hit";
+    const float damage = static_cast<float>(hull->maxHP) * p / 100.0f;
+    hull->HitNoArmor(damage);
+    eng::Log::Info("TestPilot: own plane hit for " + std::to_string(static_cast<int>(damage)) + " HP, " +
+                   std::to_string(hull->GetHP()) + " left");
+    return "";
 }
 
 bool TestPilot::on() { return gHook >= 0; }

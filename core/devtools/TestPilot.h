@@ -6,10 +6,14 @@
 // Either way it logs what struck its plane (shooter and projectile), a crash, each bomb it drops, and
 // each step the guided tutorial reaches.
 #pragma once
+#include <string>
+
 #include "engine/math/Vector3.h"
 
 class TestPilot {
 public:
+    /// Damages the flown plane by a share of its hit points ("pilot hit PERCENT"); an error text, or "".
+    static std::string HitOwnPlane(const std::string& percent);
     /// What the pilot holds on the controller in one frame.
     struct Controls {
         float horizontal = 0;  // FlyHorizontal: positive turns right

@@ -1,5 +1,6 @@
 // PilotPortrait: eight picture layers drawn over each other by their alpha (background first); the
-// portrait sets every layer, a missing part as a clear texture.
+// portrait sets every layer, a missing part as a clear texture. CLIPPING keeps only the rectangle of a
+// clipped scroll area (the pilots list).
 #pragma queue 3000
 #pragma lod 100
 #pragma zwrite off
@@ -22,12 +23,25 @@ uniform sampler2D _MainTex4;
 uniform sampler2D _MainTex5;
 uniform sampler2D _MainTex6;
 uniform sampler2D _MainTex7;
-#include "include/UVVertex"
+#include "include/Clipping"
+#vertex
+out vec2 vUV;
+out vec3 vWorld;
+void main() {
+    vec4 world = zel_ObjectToWorld * vec4(zel_Vertex, 1.0);
+    vWorld = world.xyz;
+    vUV = zel_UV;
+    gl_Position = zel_MatrixVP * world;
+}
 #fragment
 in vec2 vUV;
+in vec3 vWorld;
 out vec4 fragColor;
 vec4 over(vec4 below, vec4 above) { return vec4(mix(below.rgb, above.rgb, above.a), max(below.a, above.a)); }
 void main() {
+#ifdef CLIPPING
+    if (zel_Clipped(vWorld)) discard;
+#endif
     vec4 c = texture(_MainTex, vUV);
     c = over(c, texture(_MainTex1, vUV));
     c = over(c, texture(_MainTex2, vUV));

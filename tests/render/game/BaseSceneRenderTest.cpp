@@ -1,12 +1,16 @@
 // The base scene drawn offscreen for a career with one finished mission: the airfield in the Overview
-// view with the tab bar over it, the hangar's interior, the briefing over the airfield and the world
-// map, each compared with its committed reference; the tab bar keeps its colour where the scene puts
-// it, and the view below is not one colour.
+// view with the tab bar over it, the hangar's interior with the plane on its stand and the hangar
+// window, the briefing over the airfield and the world map, each compared with its committed
+// reference; the tab bar keeps its colour where the scene puts it, and the view below is not one colour.
 #include "render/RenderFixture.h"
 
 #include <set>
 
+#include "career/AirplaneMaterialManager.h"
+#include "career/PlaneStand.h"
 #include "career/Player.h"
+#include "career/PlayerPlanes.h"
+#include "engine/render/TextMesh.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/BaseCamera.h"
@@ -32,6 +36,7 @@ protected:
         Campaigns::LoadFromString("cmp|1");
         Player::cash[static_cast<size_t>(eCash::fuel)] = 5000;
         RenderSystem::SetScreenSize(kW, kH);
+        AirplaneMaterialManager::CreateInstance();
         SceneManager::LoadScene("base");
         Frames(2);
         menu = BaseMenu::instance.get();
@@ -105,11 +110,24 @@ TEST_F(BaseSceneRenderTest, TheOverviewShowsTheAirfieldUnderTheTabBar) {
     ExpectMatchesReference(*shot, "base_overview");
 }
 
-TEST_F(BaseSceneRenderTest, TheHangarTabShowsTheInterior) {
+TEST_F(BaseSceneRenderTest, TheHangarTabShowsTheInteriorWithThePlaneOnItsStandAndItsWindow) {
     Tab("TabHangar");
     EXPECT_TRUE(BaseMenu::hangarView);
     EXPECT_TRUE(GameObject::Find("Inside"));
     EXPECT_FALSE(GameObject::Find("Outside"));
+    // The career's fighter stands on the stand, lifted and pitched by the stand's values.
+    GameObject* plane = PlayerPlanes::currentPlane.get();
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(plane->name(), "Af__F4F_Wildcat");
+    GameObject* stand = GameObject::Find("Base/Inside/PlaneStand");
+    auto* values = plane->GetComponent<PlaneStand>();
+    ASSERT_TRUE(stand && values);
+    EXPECT_NEAR(plane->transform()->position().y, stand->transform()->position().y + values->y, 1e-3f);
+    EXPECT_NEAR(plane->transform()->position().x, stand->transform()->position().x, 1e-3f);
+    GameObject* name = GameObject::Find("PlaneName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetComponent<TextMesh>()->text(), "F4F-4 Wildcat");
+    EXPECT_TRUE(GameObject::Find("Status1")) << "set to fly";
     auto shot = Shot();
     ASSERT_TRUE(shot);
     ExpectMatchesReference(*shot, "base_hangar");
