@@ -88,6 +88,17 @@ def panel(name, material, position, scale, extra=()):
     return q
 
 
+STATUS_MATERIALS = ["StatusReserve", "StatusFly", "StatusDamaged", "StatusNoPilots"]
+
+
+def badge(name, state, position, size, text_size):
+    """A plane state's badge: its colour panel and its name (beside the panel, so the panel's scale
+    does not squeeze the text)."""
+    return {"name": name, "position": list(position),
+            "children": [panel("Bkg", STATUS_MATERIALS[state], (0, 0, 0), (size[0], size[1], 1)),
+                         label("Text", "tPlaneStatus_%d" % state, (0, 0, -0.01), size=text_size)]}
+
+
 def small_button(name, key, position, actions, width):
     b = button(name, key, position, actions, width=width)
     b["children"][1]["components"][0]["characterSize"] = 0.035
@@ -105,10 +116,7 @@ TAG_TOP = -0.9
 def plane_tag(grid):
     """One tag; `grid` is the path of the grid's container."""
     own = grid + "/PlaneTag"
-    statuses = [panel("Badge%d" % i, m, (-0.95, 0.62, -0.03), (0.7, 0.26, 1))
-                for i, m in enumerate(["StatusReserve", "StatusFly", "StatusDamaged", "StatusNoPilots"])]
-    for i, s in enumerate(statuses):
-        s["children"] = [label("Text", "tPlaneStatus_%d" % i, (0, 0, -0.01), size=0.022)]
+    statuses = [badge("Badge%d" % i, i, (-0.85, 0.62, -0.03), (0.9, 0.26), 0.022) for i in range(4)]
     portrait = panel("Portrait", "PlanePortrait", (0, 0.1, -0.02), (2.4, 1.2, 1))
     seats = [panel("Seat%d" % i, "PilotShop", (-1.15 + 0.28 * i, -0.38, -0.03), (0.22, 0.22, 1)) for i in range(5)]
     windows = base().path("HangarWindow")
@@ -274,11 +282,7 @@ def hangar_window():
     b = base()
     own = b.path("HangarWindow")
     screen = HANGAR
-    statuses = [panel("Status%d" % i, m, (0, 1.65, -0.02), (2.4, 0.32, 1))
-                for i, m in enumerate(["StatusReserve", "StatusFly", "StatusDamaged", "StatusNoPilots"])]
-    for i, s in enumerate(statuses):
-        s["active"] = False
-        s["children"] = [label("Text", "tPlaneStatus_%d" % i, (0, 0, -0.01), size=0.03)]
+    statuses = [dict(badge("Status%d" % i, i, (0, 1.65, -0.02), (2.4, 0.32), 0.03), active=False) for i in range(4)]
     state = button("State", "tChangeStatusCTA", (0, 1.0, -0.05), [call(screen, "ChangePlaneState")], width=3.6)
     state["children"][1]["components"] = state["children"][1]["components"][:1]  # the screen writes it
     state["children"] += [dict(text("Repair", "", position=(-0.5, 0, -0.05)), active=False),
