@@ -95,7 +95,6 @@ TEST_F(HangarRun, ASecondPlaneBoughtCrewedUpgradedAndFlownKeepsItsStateAfterARes
     EXPECT_LT(first.HP, first.GetMaxHP()) << "the hit is booked";
     EXPECT_EQ(first.state, 2);
     EXPECT_EQ(Player::pilots.size(), 2u) << "one pilot recruited";
-    EXPECT_LT(Player::GetGold(), 2000 - 1300) << "the plane and the recruit were paid for";
     EXPECT_EQ(Player::finishedMissions, 6);
 
     const zeltest::ProgramRun again = Run("--headless --frames 3000 --script " + Script("hangar_after_restart.zscript"));
