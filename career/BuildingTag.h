@@ -29,7 +29,7 @@ public:
     /// The paying currency when the button look was last set; -1 sets it again.
     int32_t lastRes = -1;
 
-    /// What the kind is used for now and what the owned buildings hold.
+    /// How much of the kind is in use (planes, repairs, pilots, fuel) against what its owned buildings hold.
     static void UseAndCapacity(eBuilding kind, int32_t& use, int32_t& capacity);
     /// One more building of the kind, free (basic mode's hangar screen): saved and shown.
     static void BasicMode_Build(eBuilding kind);

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
+#include "StoreOf.h"
 #include "VirtualDisplay.h"
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+std::string Script(const std::string& name) { return zeltest::E2eScript(name); }
 
 using ProgramResult = zeltest::ProgramRun;
 
@@ -35,31 +37,11 @@ ProgramResult RunIn(const std::string& dir, const std::string& args, const std::
     return zeltest::RunProgram(args, "ZELVANITH_DATA_DIR=" + dir + " " + env);
 }
 
-class BaseRun : public ::testing::Test {
+class BaseRun : public zeltest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        char d[] = "/tmp/zel-e2e-base-XXXXXX";
-        ASSERT_NE(mkdtemp(d), nullptr);
-        dir = d;
-        zeltest::StartHeadlessEngine();
-    }
-    void TearDown() override {
-        eng::Engine::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    BaseRun() : ProgramFolderTest("base") {}
     /// The sealed store of the run's folder, open in this process between runs.
-    struct Store {
-        explicit Store(const std::string& dir) {
-            eng::DataFolder::SetRoot(dir);
-            eng::SecureStore::ResetForTests();
-        }
-        ~Store() {
-            eng::SecureStore::Instance().Flush();
-            eng::SecureStore::ResetForTests();
-            eng::DataFolder::SetRoot("");
-        }
-    };
+    using Store = zeltest::StoreOf;
     /// Stores nation 0's advanced career after `finished` missions with that campaign progress and fuel.
     /// A career past the tutorial unless a step is given.
     void StoreCareer(int finished, const std::string& progress, int32_t fuel,
@@ -78,7 +60,6 @@ protected:
         Store store(dir);
         return eng::SecureStore::Instance().HasKey(Player::GetSaveKey(eNation::us, true));
     }
-    std::string dir;
 };
 
 void ExpectPassed(const ProgramResult& r, const std::string& script) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "StoreOf.h"
 #include "career/Achievements.h"
@@ -20,21 +21,11 @@
 
 namespace {
 
-std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+std::string Script(const std::string& name) { return zeltest::E2eScript(name); }
 
-class BaseVisitsRun : public ::testing::Test {
+class BaseVisitsRun : public zeltest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        char d[] = "/tmp/zel-e2e-visits-XXXXXX";
-        ASSERT_NE(mkdtemp(d), nullptr);
-        dir = d;
-        zeltest::StartHeadlessEngine();
-    }
-    void TearDown() override {
-        eng::Engine::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    BaseVisitsRun() : ProgramFolderTest("visits") {}
     /// The stored career as a run leaves it, changed by `edit` and stored again when it is given.
     template <class Edit>
     void WithCareer(Edit edit) {
@@ -55,7 +46,6 @@ protected:
         EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
         return r;
     }
-    std::string dir;
 };
 
 TEST_F(BaseVisitsRun, AWonMissionTheNextDaysClaimsAndABoughtWorkshopOverThreeRuns) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "StoreOf.h"
 #include "career/Player.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+std::string Script(const std::string& name) { return zeltest::E2eScript(name); }
 
 using ProgramResult = zeltest::ProgramRun;
 using zeltest::StoreOf;
@@ -26,20 +27,9 @@ using zeltest::StoreOf;
 // The program on a data folder the runs share.
 ProgramResult RunIn(const std::string& dir, const std::string& args) { return zeltest::RunProgramIn(dir, args); }
 
-class CareerSaveRun : public ::testing::Test {
+class CareerSaveRun : public zeltest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        char d[] = "/tmp/zel-e2e-career-XXXXXX";
-        ASSERT_NE(mkdtemp(d), nullptr);
-        dir = d;
-        zeltest::StartHeadlessEngine();
-    }
-    void TearDown() override {
-        eng::Engine::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
+    CareerSaveRun() : ProgramFolderTest("career") {}
 };
 
 std::string Balances(const std::string& text) {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "HeadlessEngine.h"
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
+#include "StoreOf.h"
 #include "career/Pilot.h"
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
@@ -20,33 +22,13 @@
 
 namespace {
 
-std::string Script(const std::string& name) { return "\"" + std::string(ZEL_SOURCE_DIR) + "/tests/e2e/" + name + "\""; }
+std::string Script(const std::string& name) { return zeltest::E2eScript(name); }
 
-class HangarRun : public ::testing::Test {
+class HangarRun : public zeltest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        char d[] = "/tmp/zel-e2e-hangar-XXXXXX";
-        ASSERT_NE(mkdtemp(d), nullptr);
-        dir = d;
-        zeltest::StartHeadlessEngine();
-    }
-    void TearDown() override {
-        eng::Engine::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    HangarRun() : ProgramFolderTest("hangar") {}
     /// The sealed store of the run's folder, open in this process between runs.
-    struct Store {
-        explicit Store(const std::string& dir) {
-            eng::DataFolder::SetRoot(dir);
-            eng::SecureStore::ResetForTests();
-        }
-        ~Store() {
-            eng::SecureStore::Instance().Flush();
-            eng::SecureStore::ResetForTests();
-            eng::DataFolder::SetRoot("");
-        }
-    };
+    using Store = zeltest::StoreOf;
     /// Nation 0's advanced career past the tutorial: five missions, the third mission of campaign 2 open
     /// on the world map, the start fighter with its pilot set to fly, money for a second fighter and fuel
     /// the tank holds.
@@ -69,7 +51,6 @@ protected:
         ASSERT_TRUE(Player::LoadNationSaveText(eng::SecureStore::Instance().GetString(Player::GetSaveKey(eNation::us, true))));
     }
     zeltest::ProgramRun Run(const std::string& args) { return zeltest::RunProgram(args, "ZELVANITH_DATA_DIR=" + dir + " "); }
-    std::string dir;
 };
 
 void ExpectPassed(const zeltest::ProgramRun& r, const std::string& script) {
