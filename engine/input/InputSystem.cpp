@@ -342,8 +342,8 @@ void InputState::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2();
     }
-    // Ends that arrived in the frame their touch began, and mouse buttons that changed twice, are seen
-    // one frame later.
+    // Ends that arrived in the frame their touch began, and keys and mouse buttons that changed twice,
+    // are seen one frame later.
     auto deferred = std::move(deferredEnds);
     deferredEnds.clear();
     for (auto& e : deferred) Apply(e);
@@ -361,6 +361,15 @@ void InputState::Apply(const InputEvent& e) {
         case InputEvent::KeyChange: {
             if (e.key == KeyCode::None) break;
             size_t k = static_cast<size_t>(e.key);
+            // Like mouse buttons, a key changes once per frame: a tap shorter than a frame is held for
+            // this frame and released in the next, so readers that compare held states see it.
+            const bool waiting = std::any_of(deferredEnds.begin(), deferredEnds.end(), [&](const InputEvent& d) {
+                return d.type == InputEvent::KeyChange && d.key == e.key;
+            });
+            if (waiting || ((keysDown[k] || keysUp[k]) && e.down != keys[k])) {
+                deferredEnds.push_back(e);
+                break;
+            }
             if (e.down && !keys[k]) keysDown.set(k);
             if (!e.down && keys[k]) keysUp.set(k);
             keys.set(k, e.down);

@@ -50,13 +50,32 @@ TEST_F(InputTest, KeysAreHeldPressedAndReleasedAcrossFrames) {
     }
 }
 
-TEST_F(InputTest, DownAndUpInOneFrameIsSeenAsAPress) {
+TEST_F(InputTest, AKeyTappedWithinOneFrameIsHeldForThatFrameAndReleasedInTheNext) {
+    // Readers that compare held states (the action map) would miss a tap seen down and up at once.
+    ScriptedInput::KeyDown(KeyCode::Escape);
+    ScriptedInput::KeyUp(KeyCode::Escape);
     ScriptedInput::KeyDown(KeyCode::Space);
-    ScriptedInput::KeyUp(KeyCode::Space);
     Poll();
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    Poll();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    // Two taps in one frame are two presses.
+    ScriptedInput::KeyDown(KeyCode::P);
+    ScriptedInput::KeyUp(KeyCode::P);
+    ScriptedInput::KeyDown(KeyCode::P);
+    ScriptedInput::KeyUp(KeyCode::P);
+    int presses = 0;
+    for (int f = 0; f < 5; ++f) {
+        Poll();
+        presses += Input::GetKeyDown(KeyCode::P);
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(Input::GetKey(KeyCode::P));
 }
 
 TEST_F(InputTest, TypedTextAndWheelLastOneFrame) {
