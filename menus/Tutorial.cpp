@@ -185,19 +185,34 @@ std::string Tutorial::TurnHintKey() {
 void Tutorial::Show() {
     // No hint over the mission's end window.
     if (const Mission* m = Mission::instance.get(); m && m->endWindowShown) return;
-    if (step == lastShow) return;
+    if (step == lastShow && !(steeringHintShown && PlaneSteering::steeringEnabled)) return;
     lastShow = step;
+    steeringHintShown = false;
     if (step == S(eTutorial::turnThePlane)) {
         Message::Show(Trl::Get(TurnHintKey()));
         return;
     }
+    const bool waitsForSteering = step == S(eTutorial::activateSteering) || step == S(eTutorial::activateSteering2) ||
+                                  step == S(eTutorial::activateSteering3) || step == S(eTutorial::activateSteering4);
+    // The step waits for steering: say how to start it, or a mouse player never learns to centre the mouse.
+    if (waitsForSteering && !PlaneSteering::steeringEnabled)
+        if (PlaneSteering* ps = PlaneSteering::instance.get()) {
+            if (ps->waitForMouseInScreenCenterToActivateSteering) {
+                Message::Show(Trl::Get("tMoveMouseToCenterToEnableSteering"));
+                steeringHintShown = true;
+                return;
+            }
+            if (ps->waitForAccelerateToActivateSteering) {
+                Message::Show(Trl::Get("tPressAccelerateToEnableSteering"));
+                steeringHintShown = true;
+                return;
+            }
+        }
     const std::string key = "tTutorial_" + std::to_string(step);
     if (Trl::Has(key)) {
         Message::Show(Trl::Get(key));
         return;
     }
-    const bool waitsForSteering = step == S(eTutorial::activateSteering) || step == S(eTutorial::activateSteering2) ||
-                                  step == S(eTutorial::activateSteering3) || step == S(eTutorial::activateSteering4);
     if (waitsForSteering && !PlaneSteering::steeringEnabled) return;
     Message::Hide();
 }

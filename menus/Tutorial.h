@@ -94,6 +94,7 @@ public:
     eng::Handle<eng::GameObject> trainWindow;
     /// The step whose in-flight hint was shown last.
     int32_t lastShow = -1;
+    bool steeringHintShown = false;  // the step's hint waits until steering starts
     /// The aircraft's heading when step 1 began.
     float heading = 0;
     /// The aircraft flown when a mission step began.

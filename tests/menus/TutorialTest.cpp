@@ -19,6 +19,7 @@
 #include "engine/scene/Template.h"
 #include "flight/FlightTestSupport.h"
 #include "editor/CustomMissionData.h"
+#include "flight/hud/Message.h"
 #include "menus/BaseMenu.h"
 #include "menus/ResourcesMenu.h"
 #include "menus/StructuresMenu.h"
@@ -142,6 +143,48 @@ TEST_F(TutorialTest, FirstMissionStepsFollowSteeringTheTurnAndTheKills) {
     Tutorial::destroyedEnemyPlanesCount = 4;
     Seconds(0.1f);
     EXPECT_EQ(Tutorial::step, 5);
+}
+
+TEST_F(TutorialTest, AStepWaitingForSteeringSaysHowToStartItThenShowsItsOwnHint) {
+    // The banner the steering steps write to.
+    GameObject* banner = GameObject::Create("Banner");
+    GameObject* text = GameObject::Create("Text", banner->transform());
+    text->AddComponent<TextMesh>();
+    banner->SetActive(false);
+    Message* m = banner->AddComponent<Message>();
+    m->text = Handle<TextMesh>(text->GetComponent<TextMesh>());
+    m->bkg = Handle<GameObject>(GameObject::Create("Bkg", banner->transform()));
+    banner->SetActive(true);
+    auto shown = [&] { return Message::IsVisible() ? m->text->text() : std::string(); };
+    Seconds(1.2f);  // past the steering's own start, which would set the flags below again
+
+    struct Case {
+        const char* name;
+        bool mouse, accelerate;
+        std::string waiting;  // the banner while steering waits
+    } cases[] = {
+        {"a mouse player", true, false, Trl::Get("tMoveMouseToCenterToEnableSteering")},
+        {"a tilting phone", false, true, Trl::Get("tPressAccelerateToEnableSteering")},
+        {"steering that starts by itself", false, false, Trl::Get("tTutorial_46")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaneSteering::steeringEnabled = false;
+        steering->waitForMouseInScreenCenterToActivateSteering = c.mouse;
+        steering->waitForAccelerateToActivateSteering = c.accelerate;
+        Message::Hide();
+        Tutorial* t = StartTutorial(true);
+        Tutorial::SetStep(eTutorial::activateSteering4);
+        Seconds(0.2f);
+        EXPECT_EQ(shown(), c.waiting);
+        // Steering starts; with no anti-aircraft vehicle out yet the step stays and shows its own hint.
+        steering->waitForMouseInScreenCenterToActivateSteering = steering->waitForAccelerateToActivateSteering = false;
+        PlaneSteering::steeringEnabled = true;
+        Seconds(0.2f);
+        EXPECT_EQ(Tutorial::step, S(eTutorial::activateSteering4));
+        EXPECT_EQ(shown(), Trl::Get("tTutorial_46"));
+        Object::DestroyImmediate(t->gameObject());
+    }
 }
 
 TEST_F(TutorialTest, BombingStepsKeepTheBayFilledAndEndWithThePrimaryTasks) {
