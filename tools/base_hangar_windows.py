@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_aircraft import NATION_OF, PLAYER  # noqa: E402
+from make_aircraft import NATION_OF, PLAYER, SECOND_PLANES  # noqa: E402
 import base_paint_window  # noqa: E402
 from make_ui_scene import button, call, collider, label, quad, show_hide, text, write  # noqa: E402
 
@@ -69,11 +69,17 @@ def write_materials():
 
 
 def shop_lists():
-    """Each nation's shop list, cheapest first: its first fighter, then its first bomber."""
+    """Each nation's shop list: its start fighter, then its second plane (rockets for the tutorial's
+    third and fourth missions), then the rest cheapest first."""
     lists = {}
     for row in PLAYER:
         lists.setdefault(NATION_OF[row[0][0]], []).append((row[4], row[0]))
-    return {n: [i for _, i in sorted(rows, key=lambda r: r[0])] for n, rows in lists.items()}
+    out = {}
+    for n, rows in lists.items():
+        ids = [i for _, i in sorted(rows, key=lambda r: r[0])]
+        ids.remove(SECOND_PLANES[n])
+        out[n] = ids[:1] + [SECOND_PLANES[n]] + ids[1:]
+    return out
 
 
 def base():

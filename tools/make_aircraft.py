@@ -68,6 +68,13 @@ ROLES = {
 # run (the bomb bay stays empty in the first).
 START_BOMBS = dict(bombs=2, bombModel=50)
 
+# Each nation's second plane, the one its shop offers right after the start fighter (a new career gets
+# it free at the second base visit): its first loadout carries bombs and rockets, so it flies the first
+# rocket run and bomb runs alike, and its second guided anti-tank rockets for the anti-aircraft vehicles.
+SECOND_PLANES = {"en": "Es__Typhoon", "ger": "Gb__Hs129", "rus": "Rs__IL2", "us": "As__P38_Lightning",
+                 "jap": "Jf__Ki45"}
+SECOND_PLANE_LOADOUT = dict(rockets=8, rocketModel=21, guidedRockets=4, guidedRocketModel=11, rocketsWithBombs=True)
+
 # The player's planes, in the editor's table order per nation.
 # id, name, short name, role, price, km/h, extra settings
 PLAYER = [
@@ -722,6 +729,11 @@ def plane_template(r, types, model_path, facts):
     children = [{"name": "Model", "model": model_path}]
     add_weapons(r, types, body, comps, children, facts)
     add_common(r, comps, children, facts, heavy)
+    if not r.get("player") and not r.get("drone"):
+        # The falling wreck, hidden until the plane is shot down: the plane itself goes at once, so its
+        # squadron stops counting it at the kill, not when it reaches the ground. A drone just bursts.
+        children.append({"name": "Wreck", "active": False, "components": [{"type": "PlaneDestroyed"}],
+                         "children": [{"name": "Model", "model": model_path}]})
     return {"name": r["id"], "layer": 8, "components": comps, "children": children}
 
 
@@ -744,10 +756,16 @@ def add_weapons(r, types, body, comps, children, facts):
         comps.append({"type": "Cannon20mm", "missileModel": 3, "ammo": 300 if r["role"] == "jet" else 200,
                       "barrel": "Model/Body/" + facts["guns"][0]})
     loadout = []
-    if r.get("bombs"):
-        loadout.append(dict(bombModel=r.get("bombModel", 50), bombs=r["bombs"], rocketModel=0, rockets=0))
-    if r.get("rockets"):
-        loadout.append(dict(bombModel=0, bombs=0, rocketModel=r["rocketModel"], rockets=r["rockets"]))
+    if r.get("bombs") and r.get("rocketsWithBombs"):
+        loadout.append(dict(bombModel=r.get("bombModel", 50), bombs=r["bombs"], rocketModel=r["rocketModel"],
+                            rockets=r["rockets"]))
+    else:
+        if r.get("bombs"):
+            loadout.append(dict(bombModel=r.get("bombModel", 50), bombs=r["bombs"], rocketModel=0, rockets=0))
+        if r.get("rockets"):
+            loadout.append(dict(bombModel=0, bombs=0, rocketModel=r["rocketModel"], rockets=r["rockets"]))
+    if r.get("guidedRockets"):
+        loadout.append(dict(bombModel=0, bombs=0, rocketModel=r["guidedRocketModel"], rockets=r["guidedRockets"]))
     if loadout and "AmmoLoadout" in types:
         # Each entry shows its own hard points: bombs under the belly, rockets under the wings.
         span = facts["size"][0]
@@ -767,7 +785,7 @@ def add_weapons(r, types, body, comps, children, facts):
         comps.append({"type": "AmmoLoadout", "loadout": loadout})
         if r.get("bombs") and "BombBay" in types:
             comps.append({"type": "BombBay"})
-        if r.get("rockets") and "RocketBay" in types:
+        if (r.get("rockets") or r.get("guidedRockets")) and "RocketBay" in types:
             comps.append({"type": "RocketBay"})
     if "FlareDefenseSystem" in types and r["role"] in ("jet", "heavy"):
         children.append({"name": "Flares", "position": [0, -0.5, -0.3 * facts["size"][2]]})
@@ -956,7 +974,8 @@ def main():
         names[name_key(r["id"])] = (r["name"], r["short"])
     for row in PLAYER:
         r = rows[row[0]]
-        write_json("PLAYER_PLANES/" + r["id"], plane_template(dict(r, player=True), types, MODELS + "/" + r["id"], r["facts"]))
+        own = dict(r, player=True, **(SECOND_PLANE_LOADOUT if r["id"] in SECOND_PLANES.values() else {}))
+        write_json("PLAYER_PLANES/" + r["id"], plane_template(own, types, MODELS + "/" + r["id"], r["facts"]))
 
     # Rotor blades shared by every helicopter.
     dark = (0.15, 0.15, 0.16)

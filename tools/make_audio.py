@@ -16,6 +16,7 @@ nothing else).
 """
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -474,6 +475,21 @@ def intro_texts():
     return {name: text.replace("^", " ") for name, text in texts.items()}
 
 
+def tutorial_box_texts():
+    """The tutorial's message boxes speak their own text: each box key of the language file
+    ("t_Tutorial_BA", not the subtitles "t_Tutorial_AA_01") gets a clip named after the key."""
+    texts = {}
+    loc = os.path.join(RES, "Localization", "locEN.txt")
+    if os.path.exists(loc):
+        with open(loc, encoding="utf-8") as f:
+            for line in f:
+                key, sep, value = line.rstrip("\r\n").partition("=")
+                key = key.strip()
+                if sep and re.fullmatch(r"t_Tutorial_[A-Za-z0-9]+(_[A-Za-z]+)?", key) and value.strip():
+                    texts[key] = value.strip().replace("^", " ")
+    return texts
+
+
 def radio_clips():
     """(path, texts, numbered, subtitled) for every clip."""
     clips = []
@@ -496,6 +512,9 @@ def radio_clips():
     for name, text in intro_texts().items():
         # The intro scene shows this text itself; a subtitle would show it twice.
         clips.append(("Intro/" + name, [text], False, False))
+    # Last, so that the clips before them keep their seeds. The box shows the text: no subtitle.
+    for key, text in tutorial_box_texts().items():
+        clips.append(("Tutorial/" + key, [text], True, False))
     return clips
 
 

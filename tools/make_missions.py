@@ -683,17 +683,22 @@ STANDING = {"AAguns", "Artillery", "Bridge", "Refinery", "Storage", "FuelTanks",
             "Headquaters", "CoalMine", "WindFarm", "SeaWindFarm", "OilField"}
 
 
-def paragraph(destroy, phrase, standing=False):
+# Targets that are one thing, whatever their phrase ends in ("the headquarters", "the train carrying
+# tanks"); the rest are many ("the anti-aircraft guns of the town").
+SINGLE = {"AmmoConvoy", "FuelConvoy", "TanksConvoy", "Train", "FuelTrain", "AmmoTrain", "TanksTrain", "Destroyer",
+          "Cruiser", "Carrier", "ContainerShip", "OilTanker", "GasTanker", "Bridge", "Refinery", "Storage",
+          "AmmoFactory", "Airfield", "Headquaters", "CoalMine", "OurBase", "WindFarm", "SeaWindFarm", "OilField"}
+
+
+def paragraph(destroy, phrase, standing=False, single=False):
     if phrase == "our base":
         return "Keep the enemy away from our base." if not destroy else "Strike the base."
+    pronoun = "it" if single else "them"
     if destroy:
-        pronoun = "it" if phrase.startswith("the") and not phrase.endswith("s") else "them"
         if standing:
             return "Your target is %s. Destroy %s." % (phrase, pronoun)
-        return "Your target is %s. Destroy %s before they get away." % (phrase, pronoun)
-    return "Protect %s. Do not let the enemy destroy %s." % (phrase.replace("enemy ", "our "),
-                                                             "it" if phrase.startswith("the") and
-                                                             not phrase.endswith("s") else "them")
+        return "Your target is %s. Destroy %s before %s away." % (phrase, pronoun, "it gets" if single else "they get")
+    return "Protect %s. Do not let the enemy destroy %s." % (phrase.replace("enemy ", "our "), pronoun)
 
 
 def mission_texts():
@@ -715,8 +720,8 @@ def mission_texts():
     for key, text, text_de, suffix, phrase in VOCAB:
         if phrase and "t_BD_" + suffix not in seen:
             seen.add("t_BD_" + suffix)
-            en.append("t_BD_%s=%s" % (suffix, paragraph(True, phrase, suffix in STANDING)))
-            en.append("t_BP_%s=%s" % (suffix, paragraph(False, phrase)))
+            en.append("t_BD_%s=%s" % (suffix, paragraph(True, phrase, suffix in STANDING, suffix in SINGLE)))
+            en.append("t_BP_%s=%s" % (suffix, paragraph(False, phrase, single=suffix in SINGLE)))
     for nation, name in COMMANDERS.items():
         for letter, opening in OPENINGS.items():
             en.append("t_BriefingCom_%s_%s=%s here. %s" % (nation, letter, name, opening))

@@ -90,11 +90,19 @@ bool GroundObjectiveLeft() {
     return false;
 }
 
+// A chase that lands no hit for this long is given up while ground or sea objectives are left, and
+// the pilot goes after those for a while (a jet circling out of reach would keep it from them).
+constexpr float kChaseGiveUp = 30;
+constexpr float kGroundSpell = 45;
+float gChaseProgress = 0;
+float gAirRestUntil = -1;
+
 PlaneBody* ChooseTarget(PlaneBody* own) {
     PlaneBody* best = nullptr;
     float bestE = 0;
     // While objectives stand on the ground, aircraft that are no objective are fought only when near.
     const bool ground = GroundObjectiveLeft();
+    if (ground && eng::Time::time() < gAirRestUntil) return nullptr;
     for (const auto& h : PlaneManager::planes) {
         PlaneBody* p = h.get();
         if (!Flying(p)) continue;
@@ -225,6 +233,7 @@ int gTargetHP = -1;
 void ReportHits(PlaneBody* target) {
     Hull* h = target->GetHull();
     const int hp = h ? h->GetHP() : -1;
+    if (gTargetHP >= 0 && hp < gTargetHP) gChaseProgress = eng::Time::time();
     if (gTargetHP >= 0 && hp < gTargetHP)
         eng::Log::Info("TestPilot: hit " + target->gameObject()->name() + ", HP " + std::to_string(gTargetHP) + " -> " +
                        std::to_string(hp));
@@ -353,12 +362,19 @@ TestPilot::Controls TestPilot::Steer(const Own& own, const Target& target) {
     return c;
 }
 
-Vector3 TestPilot::BombImpact(const Vector3& position, const Vector3& velocity, float groundY) {
-    // A bomb keeps the plane's velocity and falls at the bombs' own gravity (MissileGravityBomb).
+// Seconds a bomb released now takes to fall to groundY: it keeps the plane's velocity and falls at
+// the bombs' own gravity (MissileGravityBomb).
+namespace {
+float BombFallTime(const Vector3& position, const Vector3& velocity, float groundY) {
     constexpr float kFall = 200;
     const float h = std::max(position.y - groundY, 0.0f);
     const float vy = velocity.y;
-    const float t = (vy + std::sqrt(vy * vy + 2 * kFall * h)) / kFall;
+    return (vy + std::sqrt(vy * vy + 2 * kFall * h)) / kFall;
+}
+}  // namespace
+
+Vector3 TestPilot::BombImpact(const Vector3& position, const Vector3& velocity, float groundY) {
+    const float t = BombFallTime(position, velocity, groundY);
     return Vector3(position.x + velocity.x * t, groundY, position.z + velocity.z * t);
 }
 
@@ -403,7 +419,9 @@ TestPilot::GroundPlan TestPilot::SteerGround(Pass pass, const Own& own, const Ta
             plan.controls.aim = false;
             plan.bomb = true;
             const Vector3 impact = BombImpact(own.position, own.velocity, target.position.y);
-            const Vector3 miss = target.position + target.velocity * 0.5f - impact;
+            // A moving target (a ship, a tank) goes on while the bomb falls.
+            const Vector3 miss =
+                target.position + target.velocity * BombFallTime(own.position, own.velocity, target.position.y) - impact;
             // Released at the first frame in reach the bomb would land at the edge of its blast, 25 m;
             // a plane closes a few metres a frame, so a tight window is not overflown.
             plan.controls.fire = std::sqrt(miss.x * miss.x + miss.z * miss.z) < kBombRelease;
@@ -480,6 +498,8 @@ void TestPilot::Stop() {
     gOwnLastHitBy = {};
     gOwnLastHitModel = -1;
     gBreakAway = gNextReport = 0;
+    gChaseProgress = 0;
+    gAirRestUntil = -1;
     Release();
     eng::Log::Info("TestPilot: off");
 }
@@ -527,11 +547,20 @@ void TestPilot::Step() {
     }
     if (PlaneSteering::IsBombMode()) Tap(kBombMode, gSwitchRest, true);
     if (enemy != gTarget.get()) {
+        gChaseProgress = eng::Time::time();
         gTarget = eng::Handle<PlaneBody>(enemy);
         gTargetName = enemy->gameObject()->name();
         gTargetHP = -1;
         const float d = (enemy->transform()->position() - p->transform()->position()).magnitude();
         eng::Log::Info("TestPilot: target " + enemy->gameObject()->name() + " at " + std::to_string(static_cast<int>(d)) + " m");
+    }
+    if (eng::Time::time() - gChaseProgress > kChaseGiveUp && GroundObjectiveLeft()) {
+        eng::Log::Info("TestPilot: no hit on " + gTargetName + " in " + std::to_string(static_cast<int>(kChaseGiveUp)) +
+                       " s, after the objectives below for a while");
+        gAirRestUntil = eng::Time::time() + kGroundSpell;
+        gTarget = {};
+        gTargetName.clear();
+        return;
     }
     const Own own = OwnOf(p);
     Target t;

@@ -1,7 +1,9 @@
 // A scripted pilot for end-to-end runs: flies the player's plane through the same fly, aim and fire
 // actions a player's controller drives. It shoots down the enemy aircraft first, the one easiest to
 // bring under its guns, then attacks the enemy ground targets and ships, objectives first: bombs from
-// a level run, rockets and guns from a shallow dive, climbing away to turn in again. Scripts turn it on
+// a level run (led by where a moving target goes while they fall), rockets and guns from a shallow
+// dive, climbing away to turn in again. A chase that lands nothing for half a minute is left for the
+// objectives below, as a player sent after a ship would leave a jet circling out of reach. Scripts turn it on
 // with "pilot attack" and off with "pilot off"; "pilot watch" only logs what hits the player's plane.
 // Either way it logs what struck its plane (shooter and projectile), a crash, each bomb it drops, and
 // each step the guided tutorial reaches.

@@ -1,10 +1,12 @@
 // The built-in content holds together: every component type a template or scene names exists, every
-// nested template and model it refers to is there, and the language files have no clashing keys.
+// nested template and model it refers to is there, the language files have no clashing keys, and every
+// tutorial text the radio speaks has its recorded voice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,4 +114,23 @@ TEST(Content, LanguageFilesHaveNoRepeatedKeysAndTranslateOnlyEnglishKeys) {
             EXPECT_TRUE(en.count(key)) << name << ":" << line << " translates " << key << ", which English lacks";
     }
     for (const auto& d : duplicates) ADD_FAILURE() << d;
+}
+
+// The tutorial's message boxes send their key to the radio ("t_Tutorial_BA" plays
+// Tutorial/t_Tutorial_BA_01), and the flight tutorial's voices have numbered subtitles
+// ("t_Tutorial_AA_01" for Tutorial/Tutorial_AA_01): each must find its clip, or the radio logs
+// ClipNotFound at every box.
+TEST(Content, EveryTutorialTextTheRadioSpeaksHasItsVoice) {
+    std::vector<std::string> duplicates;
+    const std::regex subtitle("t_(Tutorial_.*_[0-9][0-9])");
+    int boxes = 0;
+    for (const auto& [key, line] : LanguageKeys(kRoot / "Localization/locEN.txt", duplicates)) {
+        if (key.rfind("t_Tutorial_", 0) != 0) continue;
+        std::smatch m;
+        const bool voice = std::regex_match(key, m, subtitle);
+        const std::string clip = "RADIO/EN/Tutorial/" + (voice ? m[1].str() : key + "_01");
+        boxes += !voice;
+        EXPECT_TRUE(eng::Resources::Exists(clip, {".ogg", ".wav"})) << key << " (line " << line << "): no " << clip;
+    }
+    EXPECT_GT(boxes, 0);
 }

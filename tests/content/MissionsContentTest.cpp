@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "SceneTestSupport.h"
@@ -176,6 +177,23 @@ TEST_F(MissionsContent, EveryMissionTextIsWritten) {
         keys.push_back("t_" + TaskTemplate::GetTaskBriefing(eTask::protectFriend, t));
     }
     for (const std::string& k : keys) EXPECT_TRUE(Trl::Has(k)) << k;
+}
+
+// A briefing's pronoun follows what its target is, one thing or many, not how its phrase ends.
+TEST_F(MissionsContent, BriefingPronounsAgreeWithTheirTargets) {
+    Trl::SetLanguage("EN");
+    const std::pair<const char*, const char*> cases[] = {
+        {"t_BD_TownAA", "Your target is the anti-aircraft guns of the town. Destroy them."},
+        {"t_BP_TownAA", "Protect the anti-aircraft guns of the town. Do not let the enemy destroy them."},
+        {"t_BD_Headquaters", "Your target is the headquarters. Destroy it."},
+        {"t_BP_Headquaters", "Protect the headquarters. Do not let the enemy destroy it."},
+        {"t_BD_TanksTrain", "Your target is the train carrying tanks. Destroy it before it gets away."},
+        {"t_BD_Cruiser", "Your target is the cruiser. Destroy it before it gets away."},
+        {"t_BD_Boat", "Your target is the patrol boats. Destroy them before they get away."},
+        {"t_BD_FuelTanks", "Your target is the fuel tanks. Destroy them."},
+        {"t_BP_Fighters", "Protect our fighters. Do not let the enemy destroy them."},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(Trl::Get(key), text) << key;
 }
 
 TEST_F(MissionsContent, EveryMissionOfTheFirstCampaignIsPrepared) {

@@ -139,4 +139,27 @@ TEST(TestPilot, PassesAtAGroundTarget) {
     }
 }
 
+// A ship sailing east at 10 m/s goes 17 m on while a bomb falls 300 m (1.73 s): the release waits
+// until the bomb lands where the ship will be, not where it is.
+TEST(TestPilot, BombsAMovingTargetWhereItWillBe) {
+    const Vector3 ship(0, 0, 0), east(10, 0, 0);
+    struct Case {
+        const char* what;
+        float x;  // the plane's offset east, flying north 260 m short of the ship at 300 m
+        bool drop;
+    };
+    const Case cases[] = {
+        {"lined up on where the ship is: it would fall behind the stern", 0, false},
+        {"lined up on where the ship will be: drops", 17.3f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPilot::Own o = Plane(Vector3(c.x, 300, -260), 0, 300);
+        o.velocity = Vector3(0, 0, 150);
+        const TestPilot::GroundPlan g = TestPilot::SteerGround(TestPilot::Pass::bombRun, o, {ship, east}, true, false);
+        EXPECT_TRUE(g.bomb);
+        EXPECT_EQ(g.controls.fire, c.drop);
+    }
+}
+
 }  // namespace

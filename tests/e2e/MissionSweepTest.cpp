@@ -39,12 +39,13 @@ std::ostream& operator<<(std::ostream& o, const Sortie& s) {
     return o << "campaign " << s.campaign << " mission " << s.mission << (*s.plane ? " in " : "") << s.plane;
 }
 
-// Ground targets and ships are attacked in a plane with bombs and cannon, as a player would buy for them.
+// Ground targets and ships are attacked in a plane with bombs, rockets and cannon, as a player would buy
+// for them: the plane the shop offers right after the start fighter.
 constexpr const char* kStrike = "As__P38_Lightning";
 const Sortie kSorties[] = {
-    // Drones closed on, aimed at and shot down; the bomb run's target destroyed; the plane's first
-    // rocket (a plane without rockets waits there); the anti-aircraft vehicles thinned out.
-    {0, 0, "", true, 5},      {0, 1, "", true, 23},     {0, 2, kStrike, true, 40}, {0, 3, kStrike, true, 48},
+    // Drones closed on, aimed at and shot down; the bomb run's target destroyed; past the first rocket
+    // of the plane the shop offers second; the anti-aircraft vehicles thinned out.
+    {0, 0, "", true, 5},      {0, 1, "", true, 23},     {0, 2, kStrike, true, 41}, {0, 3, kStrike, true, 48},
     {1, 0, "", true, 0},      {1, 1, "", true, 0},      {1, 2, kStrike, true, 0},  {1, 3, "", true, 0},
     {1, 4, kStrike, true, 0}, {2, 0, kStrike, true, 0}, {2, 1, kStrike, true, 0},  {2, 2, "", true, 0},
     {2, 3, kStrike, true, 0}, {2, 4, kStrike, true, 0}, {3, 0, kStrike, true, 0},  {3, 1, "", true, 0},

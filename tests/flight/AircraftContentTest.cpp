@@ -1,6 +1,9 @@
 // The aircraft content: every player plane of the editor's table and every AI aircraft template loads
-// with its nodes, seats, price and names, and each player plane flies ten seconds without an error.
+// with its nodes, seats, price and names, and each player plane flies ten seconds without an error; a
+// shot-down enemy aircraft leaves its squadron at the kill and falls as a wreck; the plane each nation's
+// shop offers after the start fighter carries what the tutorial's rocket missions ask for.
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,10 +11,14 @@
 #include "FlightTestSupport.h"
 #include "core/localization/Trl.h"
 #include "engine/base/Log.h"
+#include "combat/damage/PlaneDestroyed.h"
+#include "combat/guns/AmmoLoadout.h"
+#include "combat/projectiles/Missile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
 #include "flight/aircraft/PlaneSmoke.h"
 #include "flight/aircraft/Rotor.h"
+#include "forces/army/Squadron.h"
 
 using namespace eng;
 
@@ -101,6 +108,89 @@ TEST_F(AircraftContentTest, EveryEnemyNationHasTheAircraftItsSquadronsAskFor) {
             EXPECT_EQ(b->IsHelicopter(), heli) << nation << " " << type;
             Object::DestroyImmediate(b->gameObject());
         }
+    }
+}
+
+// Shot down high up, an aircraft is gone from its squadron's count at once (the next squadron wave
+// waits for that count), while its wreck falls on to the ground.
+TEST_F(AircraftContentTest, AShotDownEnemyAircraftLeavesItsSquadronAtOnceAndFallsAsAWreck) {
+    Ground(0, 20000);
+    GameObject* holder = GameObject::Create("squadron");
+    holder->SetActive(false);
+    auto* squadron = holder->AddComponent<Squadron>();
+    for (const char* nation : {"us", "en", "rus", "ger", "jap"}) {
+        for (const char* type : {"lightFighter_1", "jetFighter_1", "bomber_1", "attackPlane_2", "attackHeli_1"}) {
+            const std::string path = std::string("PLANES/") + nation + "_" + type;
+            SCOPED_TRACE(path);
+            GameObject* go = Template::Instantiate(path);
+            ASSERT_NE(go, nullptr);
+            go->transform()->SetPosition({0, 1500, 0});
+            auto* wreckPart = go->GetComponentInChildren<PlaneDestroyed>(true);
+            ASSERT_NE(wreckPart, nullptr) << "no wreck below the aircraft";
+            Handle<GameObject> wreck(wreckPart->gameObject());
+            EXPECT_FALSE(wreck->activeSelf()) << "hidden until the aircraft dies";
+            squadron->planes = {Handle<GameObject>(go)};
+            RunFrames(5);
+            ASSERT_EQ(squadron->GetFlyingCount(), 1);
+            go->GetComponent<PlaneBody>()->GetHull()->HitNoArmor(1e6f);
+            RunFrames(2);
+            EXPECT_EQ(squadron->GetFlyingCount(), 0) << "still counted after the kill";
+            ASSERT_TRUE(wreck) << "the wreck went with the aircraft";
+            EXPECT_TRUE(wreck->activeInHierarchy());
+            EXPECT_EQ(wreck->transform()->parent(), nullptr);
+            const float shotDownAt = wreck->transform()->position().y;
+            EXPECT_GT(shotDownAt, 1000);
+            RunFrames(60);
+            ASSERT_TRUE(wreck) << "removed in the air";
+            EXPECT_LT(wreck->transform()->position().y, shotDownAt) << "it falls";
+            Object::DestroyImmediate(wreck.get());
+        }
+    }
+}
+
+// The base scene's shop lists, nation by nation (the hangar screen's "planeUS" ... fields).
+std::vector<std::pair<std::string, std::vector<std::string>>> ShopLists() {
+    std::ifstream in(std::filesystem::path(ZEL_RESOURCE_DIR) / "scenes/base.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    std::vector<const nlohmann::json*> open = {&scene};
+    while (!open.empty()) {
+        const nlohmann::json* n = open.back();
+        open.pop_back();
+        if (n->is_array()) {
+            for (const auto& e : *n) open.push_back(&e);
+        } else if (n->is_object()) {
+            if (n->value("type", std::string()) == "PlayerPlanes")
+                for (const char* f : {"planeUS", "planeEN", "planeRUS", "planeGER", "planeJAP"})
+                    out.emplace_back(f, n->value(f, std::vector<std::string>()));
+            for (const auto& [key, v] : n->items())
+                if (v.is_structured()) open.push_back(&v);
+        }
+    }
+    return out;
+}
+
+// The shop's second plane is the one a new career gets at its second base visit: the third mission's
+// first rocket needs rockets in the loadout it flies with (bombs too, for later bomb runs), and the
+// fourth base asks for guided anti-tank rockets among the first two planes.
+TEST_F(AircraftContentTest, EachNationsSecondShopPlaneCarriesRocketsAndGuidedAntiTankRockets) {
+    const auto lists = ShopLists();
+    ASSERT_EQ(lists.size(), 5u) << "one hangar screen with five nations' lists";
+    for (const auto& [nation, ids] : lists) {
+        SCOPED_TRACE(nation);
+        ASSERT_GE(ids.size(), 2u);
+        GameObject* go = Template::Instantiate("PLAYER_PLANES/" + ids[1]);
+        ASSERT_NE(go, nullptr) << ids[1];
+        const auto* ammo = go->GetComponent<AmmoLoadout>();
+        ASSERT_TRUE(ammo && !ammo->loadout.empty()) << ids[1];
+        const Loadout& first = ammo->loadout[0];
+        EXPECT_GT(first.rockets, 0) << ids[1] << ": its first loadout has no rockets";
+        EXPECT_FALSE(Missile::IsRocketGuidedVehicle(first.rocketModel)) << ids[1] << ": the first rockets fly unguided";
+        EXPECT_GT(first.bombs, 0) << ids[1];
+        bool guided = false;
+        for (const Loadout& e : ammo->loadout) guided |= e.rockets > 0 && Missile::IsRocketGuidedVehicle(e.rocketModel);
+        EXPECT_TRUE(guided) << ids[1] << ": no guided anti-tank rockets";
+        Object::DestroyImmediate(go);
     }
 }
 
