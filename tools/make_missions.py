@@ -538,7 +538,7 @@ CAMPAIGNS = {
         mission(["D boat 4", "E jetFighter 2"]),
         mission(["D destroyer 1", "E boat 2"], bombs=True),
         mission(["P containerShip 1", "D attackPlane 3x2"]),
-        mission(["D cruiser 1", "D jetFighter 2x2"], bombs=True),
+        mission(["D cruiser 1", "E lightFighter 2"], bombs=True),
     ]),
     "5": dict(position="americaS", missions=[
         mission(["D oilField 1", "E lightFighter 2"], bombs=True),

@@ -413,18 +413,21 @@ TestPilot::GroundPlan TestPilot::SteerGround(Pass pass, const Own& own, const Ta
             break;
         }
         case Pass::bombRun: {
-            // Level (bomb mode holds the height) and straight at where the bomb must fall.
-            const Vector3 lead = target.position + target.velocity * 2.0f;
+            // Level (bomb mode holds the height) and straight at where the bomb must fall: a moving
+            // target (a ship, a tank) goes on while the bomb falls.
+            const float fall = BombFallTime(own.position, own.velocity, target.position.y);
+            const Vector3 lead = target.position + target.velocity * fall;
             plan.controls = Steer(own, {Vector3(lead.x, own.position.y, lead.z), Vector3::zero});
             plan.controls.aim = false;
             plan.bomb = true;
-            const Vector3 impact = BombImpact(own.position, own.velocity, target.position.y);
-            // A moving target (a ship, a tank) goes on while the bomb falls.
-            const Vector3 miss =
-                target.position + target.velocity * BombFallTime(own.position, own.velocity, target.position.y) - impact;
-            // Released at the first frame in reach the bomb would land at the edge of its blast, 25 m;
-            // a plane closes a few metres a frame, so a tight window is not overflown.
-            plan.controls.fire = std::sqrt(miss.x * miss.x + miss.z * miss.z) < kBombRelease;
+            const Vector3 miss = lead - BombImpact(own.position, own.velocity, target.position.y);
+            // Along the track the release point passes by a few metres a frame, so a tight window is
+            // not overflown; released at the first frame in reach the bomb would land at the edge of its
+            // blast, 25 m short. Across it the plane seldom lines up exactly: inside the blast serves.
+            const Vector3 track = Vector3(own.velocity.x, 0, own.velocity.z).normalized();
+            const float along = Vector3::Dot(Vector3(miss.x, 0, miss.z), track);
+            const float across = std::sqrt(std::max(miss.x * miss.x + miss.z * miss.z - along * along, 0.0f));
+            plan.controls.fire = std::fabs(along) < kBombRelease && across < kBombAcross;
             break;
         }
         case Pass::climbOut: {

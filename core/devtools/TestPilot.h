@@ -78,6 +78,8 @@ public:
     static constexpr float kPullOutHeight = 240;
     static constexpr float kTurnInDistance = 2400;
     static constexpr float kRocketRange = 1000;
-    // How near the target a released bomb must be predicted to land.
+    // How near the target a released bomb must be predicted to land, along the plane's track and
+    // across it (the bomb's blast reaches 25 m).
     static constexpr float kBombRelease = 10;
+    static constexpr float kBombAcross = 18;
 };

@@ -139,10 +139,10 @@ TEST(TestPilot, PassesAtAGroundTarget) {
     }
 }
 
-// A ship sailing east at 10 m/s goes 17 m on while a bomb falls 300 m (1.73 s): the release waits
-// until the bomb lands where the ship will be, not where it is.
+// A ship sailing east at 15 m/s goes 26 m on while a bomb falls 300 m (1.73 s), past the bomb's
+// blast: the release waits until the bomb lands where the ship will be, not where it is.
 TEST(TestPilot, BombsAMovingTargetWhereItWillBe) {
-    const Vector3 ship(0, 0, 0), east(10, 0, 0);
+    const Vector3 ship(0, 0, 0), east(15, 0, 0);
     struct Case {
         const char* what;
         float x;  // the plane's offset east, flying north 260 m short of the ship at 300 m
@@ -150,7 +150,8 @@ TEST(TestPilot, BombsAMovingTargetWhereItWillBe) {
     };
     const Case cases[] = {
         {"lined up on where the ship is: it would fall behind the stern", 0, false},
-        {"lined up on where the ship will be: drops", 17.3f, true},
+        {"lined up on where the ship will be: drops", 26, true},
+        {"15 m beside where the ship will be, inside the blast: drops", 11, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,7 +50,7 @@ const Sortie kSorties[] = {
     {1, 4, kStrike, true, 0}, {2, 0, kStrike, true, 0}, {2, 1, kStrike, true, 0},  {2, 2, "", true, 0},
     {2, 3, kStrike, true, 0}, {2, 4, kStrike, true, 0}, {3, 0, kStrike, true, 0},  {3, 1, "", true, 0},
     {3, 2, kStrike, true, 0}, {3, 3, kStrike, true, 0}, {3, 4, "", true, 0},       {4, 0, kStrike, true, 0},
-    {4, 1, kStrike, true, 0}, {4, 2, "", true, 0},      {4, 3, kStrike, false, 0}, {5, 0, kStrike, true, 0},
+    {4, 1, kStrike, true, 0}, {4, 2, "", true, 0},      {4, 3, kStrike, true, 0},  {5, 0, kStrike, true, 0},
     {5, 1, kStrike, true, 0}, {5, 2, "", true, 0},      {5, 3, kStrike, true, 0},
 };
 
