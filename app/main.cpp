@@ -1,4 +1,5 @@
 // zelvanith: the game, in a window or headless for tests and tools.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "editor/EditorScriptCommands.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Time.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
@@ -77,6 +79,14 @@ std::string RunHeader(const std::vector<std::string>& args) {
     return line + ", data folder: " + eng::DataFolder::Root();
 }
 
+const char* SignalName(int sig) {
+    switch (sig) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "a signal";
+    }
+}
+
 // A run that starts in another scene than the start scene (a developer's or a test's entry) gets the
 // one-time start-up that the start scene, or the main menu, runs; and the intro gets the nation that
 // the main menu sets before it opens it.
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
     }
 
     eng::Device::SetCommandLine(argc, argv);
+    eng::Device::StopOnSignals();
     eng::Random::SeedFromClock();
     // "-seed N" seeds every run, one started from the menu too, so that it repeats itself.
     if (const MissionTestHook::Choice c = MissionTestHook::ReadCommandLine(args); c.seeded) eng::Random::InitState(c.seed);
@@ -114,6 +125,10 @@ int main(int argc, char** argv) {
     eo.fixedFrameLength = opts->headless ? 1.0f / static_cast<float>(opts->frameRate) : 0.0f;
     eo.paced = !opts->headless || opts->frames == 0;
     eng::Engine::Init(eo);
+    // The menu's exit, a settings restart and a stop signal all end the run after the frame.
+    eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [] {
+        if (eng::Device::QuitRequested()) eng::Application::Quit();
+    });
     // A damaged career store is kept aside and a new one started; the first screen tells the player.
     StartupNotices::ReportDamagedStores();
     // A headless run's sound follows its fixed frames (radio calls end in game time), cast jobs
@@ -168,14 +183,24 @@ int main(int argc, char** argv) {
     eng::SceneManager::LoadScene(scene);
     if (runner) runner->Start();
     eng::Engine::Run(opts->frames);
+    const int framesRun = eng::Time::frameCount();
+    const int stopSignal = eng::Device::StopSignal();
     int code = 0;
     if (runner) {
         code = runner->exitCode();
         if (!runner->done()) {
-            std::fprintf(stderr, "zelvanith: the script did not finish within %lld frames\n", opts->frames);
+            // Say what ended the run: a signal from outside is not a script that ran out of frames.
+            if (stopSignal)
+                std::fprintf(stderr, "zelvanith: stopped by %s at frame %d, before the script finished\n",
+                             SignalName(stopSignal), framesRun);
+            else if (eng::Application::quitRequested)
+                std::fprintf(stderr, "zelvanith: asked to quit at frame %d, before the script finished\n", framesRun);
+            else
+                std::fprintf(stderr, "zelvanith: the script did not finish within %lld frames\n", opts->frames);
             code = code ? code : 1;
         }
     }
+    if (stopSignal) code = 128 + stopSignal;
     eng::Engine::Shutdown();
     eng::AudioDevice::Close();
     eng::RenderSystem::Shutdown();

@@ -8,27 +8,6 @@ using namespace eng;
 
 namespace EditorUI {
 
-void SetText(TextMesh* t, const std::string& text) {
-    if (!t) return;
-    t->SetText(text);
-    t->gameObject()->SendMessage("TextChanged");
-}
-
-void SetText(const Handle<TextMesh>& t, const std::string& text) { SetText(t.get(), text); }
-
-void SetText(const Handle<TextMesh>& t, const std::string& text, const Color& color) {
-    if (TextMesh* m = t.get()) m->SetColor(color);
-    SetText(t.get(), text);
-}
-
-void Show(const std::vector<Handle<GameObject>>& group, bool on) {
-    for (const auto& h : group) Show(h, on);
-}
-
-void Show(const Handle<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
-
 Color ComboTextColor(const MUI_ComboBox* c) {
     const TextMesh* t = c ? c->selectedText.get() : nullptr;
     return t ? t->color() : Color(1, 1, 1, 1);

@@ -1,4 +1,4 @@
-// Small helpers of the editor's windows: texts that tell their layout they changed, and shown groups.
+// Small helpers of the editor's windows: the shared text and show helpers, combo colours and names.
 #pragma once
 #include <string>
 #include <vector>
@@ -6,18 +6,13 @@
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "ui/SceneUi.h"
 
-namespace eng {
-class TextMesh;
-}
 class MUI_ComboBox;
 
 namespace EditorUI {
-void SetText(eng::TextMesh* t, const std::string& text);
-void SetText(const eng::Handle<eng::TextMesh>& t, const std::string& text);
-void SetText(const eng::Handle<eng::TextMesh>& t, const std::string& text, const eng::Color& color);
-void Show(const std::vector<eng::Handle<eng::GameObject>>& group, bool on);
-void Show(const eng::Handle<eng::GameObject>& go, bool on);
+using sceneui::SetText;
+using sceneui::Show;
 /// The colour of the combo box's shown text (white without one).
 eng::Color ComboTextColor(const MUI_ComboBox* c);
 void SetComboTextColor(MUI_ComboBox* c, const eng::Color& color);

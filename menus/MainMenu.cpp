@@ -30,6 +30,7 @@
 #include "online/CloudSave_Controller.h"
 #include "online/CloudSave_UserSession.h"
 #include "ui/Fade.h"
+#include "ui/SceneUi.h"
 #include "ui/actions/MUI_click_Actions.h"
 #include "ui/actions/MUI_click_CallFunction.h"
 #include "ui/scroll/MUI_Scroll.h"
@@ -87,15 +88,8 @@ ZEL_REGISTER(MainMenu) {
 
 namespace {
 
-void Show(const eng::Handle<GameObject>& h, bool on) {
-    if (GameObject* go = h.get()) go->SetActive(on);
-}
-
-void SetText(eng::TextMesh* t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->SendMessage("TextChanged");
-}
+using sceneui::SetText;
+using sceneui::Show;
 
 eng::KeyValueStore& Plain() { return eng::PlainStore::Instance(); }
 

@@ -23,6 +23,7 @@
 #include "menus/Tutorial.h"
 #include "online/CloudSave_UserSession.h"
 #include "ui/CloudSave_Checkbox.h"
+#include "ui/SceneUi.h"
 
 using eng::GameObject;
 
@@ -74,15 +75,8 @@ ZEL_REGISTER(WindowSettings) {
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void SetText(eng::TextMesh* t, const std::string& s) {
-    if (!t) return;
-    t->SetText(s);
-    t->SendMessage("TextChanged");
-}
+using sceneui::SetText;
+using sceneui::Show;
 
 bool DesktopLike() {
     return Platform::PC() || Platform::google_4_PC() || (Platform::google_ChromeOS() && !Platform::ChromeOS_keyboard_folded());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <openssl/rand.h>
@@ -17,6 +18,7 @@ std::vector<std::string> gArgs;
 std::function<bool(const std::string&)> gOpener;
 std::string gIdRoot, gId;
 std::atomic<bool> gQuit{false};
+volatile std::sig_atomic_t gStopSignal = 0;
 constexpr char kIdFile[] = "device-id";
 
 bool IsHexId(std::string_view s) {
@@ -173,7 +175,32 @@ bool Device::SetClipboardText(const std::string& text) {
 }
 
 void Device::RequestQuit() { gQuit = true; }
-bool Device::QuitRequested() { return gQuit; }
-void Device::ResetQuitForTests() { gQuit = false; }
+bool Device::QuitRequested() { return gQuit || gStopSignal != 0; }
+void Device::ResetQuitForTests() {
+    gQuit = false;
+    gStopSignal = 0;
+}
+
+namespace {
+extern "C" void OnStopSignal(int sig) {
+    // A run that does not come to the end of its frame still goes at the second signal.
+    if (gStopSignal != 0) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    gStopSignal = sig;
+}
+}  // namespace
+
+void Device::StopOnSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM}) sigaction(sig, &sa, nullptr);
+}
+
+int Device::StopSignal() { return gStopSignal; }
 
 }  // namespace eng

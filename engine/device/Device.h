@@ -56,8 +56,14 @@ public:
 
     /// Asks the frame loop to end the program after this frame.
     static void RequestQuit();
+    /// A quit asked for by RequestQuit or by a stop signal.
     static bool QuitRequested();
     static void ResetQuitForTests();
+    /// SIGINT and SIGTERM then ask for a quit (a second one ends the program at once), and the run
+    /// remembers which one came. Call before the media layer starts, which then keeps its own away.
+    static void StopOnSignals();
+    /// The signal that asked for the quit, 0 for none.
+    static int StopSignal();
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "ui/SceneUi.h"
 
 using namespace eng;
 
@@ -25,11 +26,7 @@ ZEL_REGISTER(MUI_multipage_text) {
     r.Message("CloseNow", &MUI_multipage_text::CloseNow);
 }
 
-namespace {
-void Show(const Handle<GameObject>& h, bool on) {
-    if (GameObject* go = h.get()) go->SetActive(on);
-}
-}  // namespace
+using sceneui::Show;
 
 void MUI_multipage_text::Awake() {
     if (!text.get()) text = GetComponent<TextMesh>();
