@@ -298,6 +298,18 @@ void ControllerSelectionWindow::SetSelection(GameObject* go) {
     }
 }
 
+namespace {
+// The frame sits in front of its control, but behind a slider's knob: the knob reaches to the edges of
+// the control's box, where the frame's border lies, and must stay in sight while it is moved.
+float FrameDepth(GameObject* go) {
+    const eng::Transform* knob = nullptr;
+    if (auto* s = go->GetComponent<MUI_Slider>()) knob = s->square.get();
+    else if (auto* v = go->GetComponent<MUI_SliderVertical>()) knob = v->square.get();
+    if (knob && knob->parent() == go->transform() && knob->localPosition().z < 0) return knob->localPosition().z * 0.5f;
+    return -0.1f;
+}
+}  // namespace
+
 GameObject* ControllerSelectionWindow::PlaceFrame(GameObject* go, const Bounds& b) {
     GameObject* frame = selectionFrame.get();
     // A frame inside a clipped list carries that list's clipping; one outside must not.
@@ -324,11 +336,12 @@ GameObject* ControllerSelectionWindow::PlaceFrame(GameObject* go, const Bounds& 
     ft->SetParent(go->transform(), true);
     const Vector3 pos = go->transform()->position();
     const float dx = b.center.x - pos.x, dy = b.center.y - pos.y;
+    const float z = FrameDepth(go);
     if (dx * dx + dy * dy < 0.1f) {
-        ft->SetLocalPosition(Vector3(0, 0, -0.1f));
+        ft->SetLocalPosition(Vector3(0, 0, z));
     } else {
         const Vector3 local = go->transform()->InverseTransformPoint(b.center);
-        ft->SetLocalPosition(Vector3(local.x, local.y, -0.1f));
+        ft->SetLocalPosition(Vector3(local.x, local.y, z));
     }
     if (auto* clip = frame->GetComponentInParent<MUI_ClippedScroll>(true)) clip->ContentsChanged();
     return frame;

@@ -132,4 +132,31 @@ TEST_F(MenuScreensRenderTest, TheSettingsWindow) {
     ExpectMatchesReference(*shot, "menu_settings");
 }
 
+TEST_F(MenuScreensRenderTest, TheGamepadFrameOnASelectedSliderLeavesItsKnobInSight) {
+    Show("SettingsWindow");
+    const int pad = ScriptedInput::AddGamepad(GamepadKind::Xbox);
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    GameObject* settings = menu->settingsScreen.get();
+    ASSERT_TRUE(settings);
+    auto* window = settings->GetComponent<ControllerSelectionWindow>();
+    ASSERT_TRUE(window);
+    Transform* slider = settings->transform()->Find("Options/Slider0/Slider");
+    ASSERT_TRUE(slider);
+    window->SelectObject(slider->gameObject());
+    for (int i = 0; i < 3; ++i) Engine::RunFrame();
+    ASSERT_EQ(window->GetSelectedObject(), slider->gameObject());
+    GameObject* frame = window->selectionFrame.get();
+    ASSERT_TRUE(frame && frame->activeInHierarchy());
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    // The knob reaches from the bar up into the frame's border: its top and middle show the knob.
+    const Vector3 knob = slider->Find("Knob")->position();
+    const Color knobColour = Html("#E8B23A");
+    EXPECT_TRUE(Near(UiPixel(*shot, knob.x, knob.y), knobColour));
+    EXPECT_TRUE(Near(UiPixel(*shot, knob.x, knob.y + 0.19f), knobColour)) << "the frame's border over the knob";
+    EXPECT_TRUE(Near(UiPixel(*shot, knob.x - 0.6f, knob.y + 0.22f), Html("#FFC830"))) << "the frame beside the knob";
+    ExpectMatchesReference(*shot, "menu_settings_slider_gamepad");
+    ScriptedInput::RemoveGamepad(pad);
+}
+
 }  // namespace
