@@ -169,7 +169,7 @@ TEST_F(OnlineRunTest, RegisterThroughTheScreensThenAWipedDeviceLogsInThroughThem
     ExpectPassed(reg, "online_register_screens.zscript");
     EXPECT_EQ(Held(), local) << "the new account holds the device's career";
     // The career now records the account it belongs to.
-    const Careers before = CareersIn(root_ / "game");
+    Careers before = CareersIn(root_ / "game");
     Open(root_ / "game");
     EXPECT_EQ(CloudSave_StoreLogin::GetEmail(), email_);
     EXPECT_EQ(CloudSave_StoreLogin::GetPasswordDigest(), CloudSave_Utils::MD5_encrypt("secret1"));
@@ -185,18 +185,27 @@ TEST_F(OnlineRunTest, RegisterThroughTheScreensThenAWipedDeviceLogsInThroughThem
         fs::copy_file(keep / "settings" / f, root_ / "game/settings" / f);
     const auto login = Play(root_ / "game", "online_login_screens.zscript");
     ExpectPassed(login, "online_login_screens.zscript");
-    // The nation saves come back byte for byte, the common save too but for its change counter: the
-    // return to the main menu after the import raises it once (noted for the career's save).
-    auto counterless = [](Careers c) {
-        std::string& common = c["Save_QL_Common"];
-        const size_t a = common.find(';'), b = a == std::string::npos ? a : common.find(';', a + 1);
-        const size_t e = b == std::string::npos ? b : common.find(';', b + 1);
-        if (e != std::string::npos) common.replace(b + 1, e - b - 1, "#");
-        return c;
-    };
-    const Careers after = CareersIn(root_ / "game");
-    EXPECT_EQ(counterless(after), counterless(before)) << login.output;
-    EXPECT_EQ(after.at("Save_QL_0"), before.at("Save_QL_0"));
+    // The nation saves come back byte for byte. The common save keeps its identity and change counter;
+    // it now records the account it came from, which the registering device's copy was sent without.
+    Careers after = CareersIn(root_ / "game");
+    CommonSaveData was, now;
+    ASSERT_TRUE(Player::LoadCommon(before.at("Save_QL_Common"), was));
+    ASSERT_TRUE(Player::LoadCommon(after.at("Save_QL_Common"), now));
+    EXPECT_EQ(now.saveUID, was.saveUID);
+    EXPECT_EQ(now.changesCounter, was.changesCounter) << login.output;
+    EXPECT_EQ(was.cloudUserID, 0u);
+    EXPECT_NE(now.cloudUserID, 0u);
+    after.erase("Save_QL_Common");
+    before.erase("Save_QL_Common");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Held(), local);
+
+    // The device's career and the account's copy are one career at one change: the next start with the
+    // stored login finds them equal and sends nothing.
+    const size_t logBefore = server_->log().size();
+    const auto again = Play(root_ / "game", "online_login_again.zscript");
+    ExpectPassed(again, "online_login_again.zscript");
+    EXPECT_EQ(server_->log().find("StoreGameSaveV2", logBefore), std::string::npos) << server_->log().substr(logBefore);
     EXPECT_EQ(Held(), local);
 }
 
