@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "menus/Tutorial.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 #include "ui/scroll/MUI_ClippedScroll.h"
 
 using namespace eng;
@@ -203,6 +204,23 @@ void MenuPilots::GoBack() {
             Rebuild(true);
             break;
     }
+}
+
+bool MenuPilots::StartTraining(PilotInfoTag* card, const std::shared_ptr<Pilot>& pilot) {
+    GameObject* w = trainWindow.get();
+    if (mode != eMode::Train || !card || !pilot || !w) return false;
+    if (GameObject* b = card->button.get())
+        if (auto* nav = b->GetComponentInParent<ControllerSelectionWindow>()) nav->OneTimeChangeDefaultFirstSelected(b);
+    buttonOpenedTraining = Handle<PilotInfoTag>(card);
+    // The window's own card trains: it has no screen to hand the click on to.
+    if (auto* own = w->GetComponentInChildren<PilotInfoTag>(true)) {
+        own->parentWnd = {};
+        own->SetMode(eMode::Train, eMode::Train);
+        own->SetPilot(pilot);
+    }
+    w->SetActive(true);
+    gameObject()->SetActive(false);
+    return true;
 }
 
 void MenuPilots::RemovePilot(const Pilot* p) {

@@ -54,6 +54,8 @@ public:
     void TrainMode();
     void RecruitMode();
     void GoBack();
+    /// Train mode only: opens the training window on the card's pilot, hiding the screen; false otherwise.
+    bool StartTraining(PilotInfoTag* card, const std::shared_ptr<Pilot>& pilot);
     /// Scrolls the list to the first candidate, or back to the top when it is there already.
     void OnShowRecruits();
     void RemovePilot(const Pilot* p);

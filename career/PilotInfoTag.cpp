@@ -134,6 +134,8 @@ void PilotInfoTag::Click() {
     MenuPilots* wnd = parentWnd.get();
     switch (mode) {
         case MenuPilots::eMode::Train:
+            // A card of the list opens the training window; the window's own card trains.
+            if (wnd && wnd->StartTraining(this, pilot)) break;
             if (MenuPilots::Train(*pilot)) Fill();
             break;
         case MenuPilots::eMode::Recruit:

@@ -81,7 +81,7 @@ eng::Routine Player::StartYielded() {
     if (spare == 0 || !IsInBase()) co_return;
     co_await eng::WaitWhile([] { return Fade::IsFadingIn(); });
     co_await eng::WaitForSeconds(1.1f);
-    co_await eng::WaitWhile([] { return MessageBox::IsOpen(); });
+    co_await eng::WaitWhile([] { return MessageBox::IsOpen() || BaseMenu::IsOpenedAnyBaseWindow(); });
     if (Tutorial::IsFinished()) MessageBox::ShowTranslated(Trl::GetFormat("t_TooMuchFuel", spare), "t_TooMuchFuel");
 }
 

@@ -250,6 +250,8 @@ bool Player::LoadNationSaveText(std::string_view text) {
     finishedMissions = finished;
     Tutorial::SetStep(step);
     Campaigns::LoadFromString(campaigns);
+    // Otherwise each base visit would prepare a mission past the campaign's end.
+    Campaigns::DropEntriesPastTheirEnd();
     return true;
 }
 

@@ -129,3 +129,17 @@ void Campaigns::LoadFromString(const std::string& text) {
     }
     activeCampaignID = 0;
 }
+
+void Campaigns::DropEntriesPastTheirEnd() {
+    for (size_t i = 0; i < campaigns.size();) {
+        const int id = campaigns[i] / 100, mission = campaigns[i] % 100;
+        const CampaignTemplate* ct = GetCampaignTemplate(id);
+        if (!ct || ct->MissionsNum() == 0 || mission < ct->MissionsNum()) {
+            ++i;
+            continue;
+        }
+        Log::Error("Campaign: campaign " + std::to_string(id) + " was saved at mission " + std::to_string(mission) +
+                   " of its " + std::to_string(ct->MissionsNum()) + ", counted as finished");
+        campaigns.erase(campaigns.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}

@@ -44,6 +44,9 @@ public:
     static std::string GetSaveString();
     /// Reads a progress text; parts that are not whole numbers from 0 up are dropped with an error.
     static void LoadFromString(const std::string& text);
+    /// Drops (with a logged error) every entry saved at a mission its campaign no longer has: all of
+    /// its missions are behind it. An entry whose campaign cannot be read, or has no missions, is kept.
+    static void DropEntriesPastTheirEnd();
 
 private:
     static int FindEntry(int id);

@@ -203,11 +203,14 @@ def loadout_column(own):
 
 def upgrade_icon(own, i, u):
     upgrades = base().path("UpgradesWindow")
+    # The icon sets its upgrade on the window's chosen row first; the row fills when it is shown.
     icon = {"name": "Upgrade%d" % u, "layer": 12, "position": [-1.6 + 0.8 * i, -2.2, -0.05],
             "components": [collider(0.65, 0.65), {"type": "MUI_click_Effect", "SoundNumDown": 0},
                            {"type": "ControllerSelectable"},
-                           {"type": "UpgradeButton", "upgrade": u, "icon": own + "/Owned/Upgrades/Upgrade%d/Level#MeshRenderer" % u},
-                           show_hide(show=[upgrades], hide=[base().path("HangarWindow")])],
+                           {"type": "UpgradeButton", "upgrade": u, "icon": own + "/Owned/Upgrades/Upgrade%d/Level#MeshRenderer" % u,
+                            "buyWindow": upgrades + "/Chosen#UpgradeBuyWindow"},
+                           show_hide(show=[upgrades, upgrades + "/Chosen", upgrades + "/AllUpgrades"],
+                                     hide=[base().path("HangarWindow"), upgrades + "/List"])],
             "children": [panel("Icon", "Upgrade_%d" % u, (0, 0, 0.01), (0.6, 0.6, 1)),
                          panel("Level", "Progress", (0, -0.34, -0.01), (0.6, 0.08, 1))]}
     return icon
@@ -335,13 +338,14 @@ def hangar_window():
 # ---- the upgrades shop ----
 
 def upgrades_window():
-    """One row per upgrade of the plane on the stand; back to the hangar window."""
+    """One row per upgrade of the plane on the stand; back to the hangar window. An upgrade icon of the
+    hangar opens it at that upgrade's own row (`Chosen`); its button shows the whole list."""
     b = base()
     own = b.path("UpgradesWindow")
     lst = own + "/List"
 
-    def row(name, y):
-        me = lst + "/" + name
+    def row(name, y, parent=lst):
+        me = parent + "/" + name
         return {"name": name, "position": [0, y, 0],
                 "components": [{"type": "UpgradeBuyWindow", "icon": me + "/Icon#MeshRenderer",
                                 "progress": me + "/Level#MeshRenderer", "tm": me + "/Title#TextMesh",
@@ -366,14 +370,18 @@ def upgrades_window():
             "components": [{"type": "UpgradesListWindow", "row": lst + "/Row#UpgradeBuyWindow",
                             "rowNext": lst + "/RowNext#UpgradeBuyWindow"}],
             "children": [row("Row", 0), row("RowNext", -1.12)]}
-    return b.window("UpgradesWindow", "tBaseUpgradesTitle", [rows], size=(6.4, 7.6), x=2.9,
+    chosen = dict(row("Chosen", 2.3, parent=own), active=False)
+    chosen["position"] = [0, 2.3, -0.02]
+    every = dict(button("AllUpgrades", "tAllUpgrades", (0, 1.2, -0.05),
+                        [show_hide(show=[lst], hide=[own + "/Chosen", own + "/AllUpgrades"])], width=3.0), active=False)
+    return b.window("UpgradesWindow", "tBaseUpgradesTitle", [rows, chosen, every], size=(6.4, 7.6), x=2.9,
                     close_actions=[show_hide(show=[b.path("HangarWindow")]), call(HANGAR, "PrintStats")])
 
 
 # ---- the pilots screen ----
 
-def pilot_card(own):
-    me = own + "/List/Container/PilotTag"
+def pilot_card(me):
+    """A pilot's card; `me` is its path, its last part the card's name."""
     bars = [panel("Skill%d" % k, "Seat%d" % k, (-1.6 + 0.55 * k, -0.38, -0.01), (0.5, 0.1, 1)) for k in range(4)]
     for k, bar in enumerate(bars):
         bar["components"][1]["materials"] = [hmat("Seat%d" % k)]
@@ -389,7 +397,7 @@ def pilot_card(own):
                                 text("PriceTrain", "", position=(0.1, -0.17, -0.05), size=0.026, color="#C8D2DCFF"),
                                 panel("SilverIcon", "Silver", (-0.35, -0.17, -0.06), (0.14, 0.14, 1))]}
     b = me + "/Button"
-    return {"name": "PilotTag", "position": [0, -0.6, 0],
+    return {"name": me.rsplit("/", 1)[1], "position": [0, -0.6, 0],
             "components": [{"type": "PilotInfoTag", "pilotIcon": me + "/Portrait#MeshRenderer",
                             "tmN": me + "/Name#TextMesh", "tmS": me + "/Skill#TextMesh", "tmA": me + "/State#TextMesh",
                             "tmB": b + "/Caption#TextMesh", "tmBC": b + "/CaptionAssign#TextMesh",
@@ -414,7 +422,7 @@ def pilots_window():
     """The pilot cards in a scrolling list; Back returns to the window the screen was opened from."""
     b = base()
     own = b.path("PilotsWindow")
-    card = pilot_card(own)
+    card = pilot_card(own + "/List/Container/PilotTag")
     nxt = {"name": "PilotTagNext", "position": [0, -0.6 - 1.2, 0], "components": [{"type": "PilotInfoTag"}]}
     lst = {"name": "List", "position": [0, 2.85, -0.02],
            "components": [{"type": "MUI_ClippedScroll", "scrollSize": [7.2, 5.6], "useBoundary": True,
@@ -427,8 +435,25 @@ def pilots_window():
                     first=own + "/Back",
                     extra=[{"type": "MenuPilots", "pilotTag": own + "/List/Container/PilotTag#PilotInfoTag",
                             "pilotTagNext": own + "/List/Container/PilotTagNext#PilotInfoTag",
+                            "trainWindow": b.path("TrainingWindow"),
                             "hangarWindow": b.path("HangarWindow"), "baseWindow": b.path("HangarWindow"),
                             "buttonShowRecruit": own + "/ShowRecruits", "hideInAssignMode": [own + "/ShowRecruits"]}])
+
+
+def training_window():
+    """One pilot's card, opened from a card of the pilots screen in Train mode: its button trains the
+    pilot's first trained skill; Back returns to the screen, which refreshes the card it came from."""
+    b = base()
+    own = b.path("TrainingWindow")
+    card = pilot_card(own + "/Card")
+    card["position"] = [0, 0.6, -0.02]
+    info = dict(label("Info", "tTrainingInfo", (-3.4, -0.15, -0.02), size=0.03, anchor=0, alignment=0, color="#C8D2DCFF"))
+    info["components"].append({"type": "MUI_setup_LineBreak", "wantedWidth": 6.8})
+    back = button("Back", "tBaseBack", (0, -1.5, -0.05),
+                  [show_hide(show=[b.path("PilotsWindow")], hide=[own]), {"type": "MUI_backButton", "soundNum": 1}],
+                  width=2.2)
+    return b.window("TrainingWindow", "tBaseTrainingTitle", [card, info, back], size=(7.6, 4.4), x=2.3, close=False,
+                    first=own + "/Card/Button")
 
 
 # ---- the base skills ----

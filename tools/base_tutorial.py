@@ -30,7 +30,7 @@ def tutorial():
     b = _base()
     return {"name": "Tutorial",
             "components": [{"type": "Tutorial", "upgradeWindow": b.path("UpgradesWindow"),
-                            "trainWindow": b.path("PilotsWindow")}]}
+                            "trainWindow": b.path("TrainingWindow")}]}
 
 
 def pointer(name, position, steps, hide_when, up):

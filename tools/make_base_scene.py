@@ -61,7 +61,8 @@ TAB_W, TAB_STEP, TAB_Y = 1.55, 1.7, 4.4
 HELP_TOPICS = 6
 # eSkills in the order the skills list shows them.
 SKILLS = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]
-# eWorldPosition: (name, map x, map y, eBiome); ourBase has no slot.
+# eWorldPosition: (name, map x, map y, eBiome). ourBase (8) has no slot: its campaign, the base defence, is
+# forced on its turns and never chosen on the map.
 MAP_W, MAP_H = 10.0, 5.0
 SLOTS = [(0, "europe", 0.52, 0.74, 1), (1, "africaN", 0.53, 0.56, 4), (2, "africaS", 0.56, 0.33, 2),
          (3, "americaS", 0.31, 0.33, 2), (4, "mexico", 0.19, 0.58, 4), (5, "siberia", 0.73, 0.8, 3),
@@ -183,6 +184,10 @@ def upgrades_window():
 
 def pilots_window():
     return window("PilotsWindow", "tBasePilotsTitle", [])
+
+
+def training_window():
+    return window("TrainingWindow", "tBaseTrainingTitle", [])
 
 
 def buildings_window():
@@ -368,13 +373,14 @@ def test_missions_window():
 
 
 from base_hangar_windows import (hangar_screen, hangar_tab_actions, hangar_window, pilots_window,  # noqa: E402
-                                 planes_window, skills_window, upgrades_window, write_materials)
+                                 planes_window, skills_window, training_window, upgrades_window, write_materials)
 
 
 def slots():
     """Every window of the base, in the order they lie (a later one in front)."""
     return [buildings_window(), resources_window(), achievements_window(), daily_reward_window(),
             planes_window(), hangar_window(), paint_window(), upgrades_window(), pilots_window(),
+            training_window(),
             briefing_choose_window(), briefing_window(), skills_window(), help_window(), help_page_window(),
             test_missions_window(), base_settings_window()]
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -64,9 +65,18 @@ std::optional<double> Number(const std::string& s) {
     return std::nullopt;
 }
 
+/// By name, or by a path from a root object ("Root/Child/Name"); hidden objects too.
 GameObject* FindAny(const std::string& name) {
-    for (GameObject* go : GameObject::All())
-        if (go->name() == name && !go->IsDestroyPending()) return go;
+    const size_t slash = name.find('/');
+    for (GameObject* go : GameObject::All()) {
+        if (go->IsDestroyPending()) continue;
+        if (slash == std::string::npos) {
+            if (go->name() == name) return go;
+        } else if (!go->transform()->parent() && go->name() == std::string_view(name).substr(0, slash)) {
+            Transform* t = go->transform()->Find(std::string_view(name).substr(slash + 1));
+            if (t && !t->gameObject()->IsDestroyPending()) return t->gameObject();
+        }
+    }
     return nullptr;
 }
 

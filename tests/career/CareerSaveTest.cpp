@@ -6,6 +6,7 @@
 #include "CareerTestSupport.h"
 #include "career/Achievements.h"
 #include "core/config/MUI_data.h"
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "missions/Campaigns.h"
 
@@ -105,6 +106,52 @@ TEST_F(CareerSaveTest, TheFinishedMissionsCountIsBoundedWhenReadAndWhenCounted) 
     Player::finishedMissions = Player::maxFinishedMissions;
     Player::EndMission(false, false);
     EXPECT_EQ(Player::finishedMissions, Player::maxFinishedMissions);
+}
+
+TEST_F(CareerSaveTest, ProgressSavedPastACampaignsLastMissionCountsAsFinished) {
+    // Campaign 0 has four missions, campaign 1 five; there is no campaign 77 (kept, for a later game).
+    const struct {
+        const char* stored;
+        std::vector<int> read;
+        int dropped;
+    } cases[] = {{"cmp|3|200", {3, 200}, 0},    {"cmp|5|200", {200}, 1},       {"cmp|4", {}, 1},
+                 {"cmp|104|300", {104, 300}, 0}, {"cmp|105|7700", {7700}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FillCareer();
+        Campaigns::LoadFromString(c.stored);
+        Player::Save();
+        Player::ResetValues();
+        eng::LogCapture log;
+        ASSERT_TRUE(Player::Load());
+        EXPECT_EQ(Campaigns::campaigns, c.read);
+        EXPECT_EQ(log.Count("counted as finished"), c.dropped);
+        // What the base prepares when it opens: the first campaign's mission, within its missions.
+        Campaigns::ActivateCampaign(0);
+        EXPECT_LT(Campaigns::GetCurrentMissionID(), Campaigns::GetMaxMissions(0));
+        // Written back without the stale entry, so the next load says nothing.
+        Player::Save();
+        Player::ResetValues();
+        log.Clear();
+        ASSERT_TRUE(Player::Load());
+        EXPECT_EQ(log.Count("counted as finished"), 0);
+    }
+}
+
+TEST_F(CareerSaveTest, FlyingTheFirstCampaignToItsEndLeavesNoEntryBehind) {
+    FillCareer();
+    Campaigns::Init();
+    for (int m = 0; m < Campaigns::GetMaxMissions(0); ++m) {
+        Campaigns::ActivateCampaign(0);
+        Player::EndMission(false, false);
+    }
+    Player::Save();
+    Player::ResetValues();
+    eng::LogCapture log;
+    ASSERT_TRUE(Player::Load());
+    EXPECT_EQ(log.ErrorCount(), 0);
+    for (int e : Campaigns::campaigns) EXPECT_NE(e / 100, 0) << Campaigns::GetSaveString();
+    EXPECT_FALSE(Campaigns::campaigns.empty()) << "its missions open the next campaigns";
 }
 
 TEST_F(CareerSaveTest, EachModeHasItsOwnKey) {

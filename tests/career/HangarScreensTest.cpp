@@ -27,6 +27,7 @@
 #include "engine/scene/Template.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/navigation/ControllerSelectionWindow.h"
 
 using namespace eng;
 
@@ -443,6 +444,63 @@ TEST_F(HangarTest, TrainingPricesAndTheFullyTrainedPilot) {
     EXPECT_TRUE(MenuPilots::Train(p));
     EXPECT_EQ(p.GetSkill(0), 3);
     EXPECT_EQ(Player::GetSilver(), silver - 60);
+}
+
+TEST_F(HangarTest, ATrainCardOpensTheTrainingWindowWhoseCardTrainsAndTheScreenRefreshesItOnReturn) {
+    Player::AddStartPlane(kFighter, 0);
+    std::shared_ptr<Pilot> pilot = Player::pilots[0];
+    pilot->skills = {1, 0, 0, 0};
+    Player::cash[static_cast<size_t>(eCash::silver)] = 100;
+    // A card with its value text and a button, as the scene makes them.
+    auto card = [](GameObject* parent, const char* name) {
+        GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+        auto* c = go->AddComponent<PilotInfoTag>();
+        c->tmL = Handle<TextMesh>(GameObject::Create("Value", go->transform())->AddComponent<TextMesh>());
+        c->button = Handle<GameObject>(GameObject::Create("Button", go->transform()));
+        return c;
+    };
+    GameObject* screenGo = GameObject::Create("Pilots");
+    auto* nav = screenGo->AddComponent<ControllerSelectionWindow>();
+    auto* screen = screenGo->AddComponent<MenuPilots>();
+    GameObject* window = GameObject::Create("Training");
+    PilotInfoTag* own = card(window, "Card");
+    window->SetActive(false);
+    screen->trainWindow = Handle<GameObject>(window);
+    PilotInfoTag* listed = card(screenGo, "PilotTag0");
+    listed->parentWnd = Handle<MenuPilots>(screen);
+    RunFrames(1);
+
+    // Assign and recruit cards do their own work; only a train card opens the window.
+    for (auto m : {MenuPilots::eMode::Assign, MenuPilots::eMode::Recruit}) {
+        screen->mode = m;
+        EXPECT_FALSE(screen->StartTraining(listed, pilot));
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_TRUE(screenGo->activeSelf());
+    }
+    screen->mode = MenuPilots::eMode::Train;
+    listed->SetMode(MenuPilots::eMode::Train, MenuPilots::eMode::Train);
+    listed->SetPilot(pilot);
+    const std::string before = listed->tmL->text();
+    listed->Click();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_FALSE(screenGo->activeSelf());
+    EXPECT_EQ(screen->buttonOpenedTraining.get(), listed);
+    EXPECT_EQ(nav->oneTimeFirstSelected.get(), listed->button.get()) << "a gamepad comes back to the card";
+    EXPECT_EQ(own->pilot, pilot);
+    EXPECT_EQ(pilot->GetSkill(0), 1) << "opening costs nothing";
+    EXPECT_EQ(Player::GetSilver(), 100);
+
+    own->Click();
+    EXPECT_EQ(pilot->GetSkill(0), 2);
+    EXPECT_EQ(Player::GetSilver(), 100 - 40) << "20 x level + 20 at level 1";
+    EXPECT_EQ(own->tmL->text(), Trl::GetFormat("tSkill_0_V", Pilot::GetSkillDisplayValue(0, 2)));
+    EXPECT_EQ(listed->tmL->text(), before) << "the screen's card waits for the return";
+
+    window->SetActive(false);
+    screenGo->SetActive(true);
+    EXPECT_EQ(listed->tmL->text(), own->tmL->text());
+    EXPECT_EQ(screen->buttonOpenedTraining.get(), nullptr);
+    EXPECT_FALSE(screen->fillPilots) << "only the card is refreshed, the list is not rebuilt";
 }
 
 TEST_F(HangarTest, SeatingAPilotKeepsToThePlanesSeats) {

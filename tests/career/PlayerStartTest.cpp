@@ -72,7 +72,12 @@ TEST_F(PlayerStartTest, TheBaseReportsTheSurplusAfterTheTutorial) {
     RunFrames(6);
     EXPECT_EQ(Player::GetFuel(), 2000);
     EXPECT_FALSE(MessageBox::IsOpen()) << "the report waits 1.1 s";
+    // A base window opened meanwhile holds it back until the window closes.
+    BaseMenu::IncreaseOpenedBaseWindows();
     RunFrames(70);
+    EXPECT_FALSE(MessageBox::IsOpen());
+    BaseMenu::DecreaseOpenedBaseWindows();
+    RunFrames(2);
     EXPECT_TRUE(MessageBox::IsOpen());
     EXPECT_NE(box->tm->text().find("600 fuel"), std::string::npos) << box->tm->text();
     Trl::ResetForTests();

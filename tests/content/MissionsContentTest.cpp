@@ -2,10 +2,13 @@
 // location; the first missions open a world-map campaign in time; every location offers the spawn
 // areas its features need; each nation has a base; every text the briefings ask for is written; and
 // every mission of the first campaign is prepared without an error; the objective symbols' picture
-// holds every cell the objective list shows.
+// holds every cell the objective list shows; every map campaign has its slot on the world map.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <utility>
 #include <string>
@@ -119,6 +122,31 @@ TEST_F(MissionsContent, FirstMissionsOpenTheBaseDefenceAndAMapCampaign) {
     for (int m = 0; m < base->MissionsNum(); ++m) {
         MissionGenerator::missionT = Handle<MissionTemplate>(base->GetMission(m));
         EXPECT_TRUE(MissionGenerator::IsOurBaseMission()) << m;
+    }
+}
+
+TEST_F(MissionsContent, EveryMapCampaignHasASlotOnTheWorldMapAndTheBaseDefenceNone) {
+    std::ifstream in(fs::path(ZEL_RESOURCE_DIR) / "scenes/base.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    std::set<int> slots;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
+        if (n.is_object()) {
+            if (n.value("type", "") == "WorldMapSlot") slots.insert(n.value("worldPosition", -1));
+            for (const auto& [k, v] : n.items()) walk(v);
+        } else if (n.is_array()) {
+            for (const auto& v : n) walk(v);
+        }
+    };
+    walk(scene);
+    // The base-defence campaign is forced on its turns, never chosen on the map.
+    EXPECT_EQ(slots.count(static_cast<int>(eWorldPosition::ourBase)), 0u);
+    for (const std::string& id : CampaignIds()) {
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        SCOPED_TRACE("Campaign_" + id);
+        const CampaignTemplate* ct = Campaigns::GetCampaignTemplate(std::stoi(id));
+        ASSERT_NE(ct, nullptr);
+        if (ct->worldPosition != eWorldPosition::ourBase) EXPECT_EQ(slots.count(static_cast<int>(ct->worldPosition)), 1u);
     }
 }
 

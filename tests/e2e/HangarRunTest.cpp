@@ -1,7 +1,7 @@
 // The hangar played through the program: a career past the tutorial with one fighter buys a second in
 // the shop, recruits and seats its pilot, upgrades its engine and flies the next mission with both
-// planes; the base and a restart show the booked damage and the upgrade. And a mission of each nation
-// starts without an error.
+// planes; the base and a restart show the booked damage and the upgrade. The start pilot trained in the
+// training window. And a mission of each nation starts without an error.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +80,21 @@ TEST_F(HangarRun, ASecondPlaneBoughtCrewedUpgradedAndFlownKeepsItsStateAfterARes
 
     const zeltest::ProgramRun again = Run("--headless --frames 3000 --script " + Script("hangar_after_restart.zscript"));
     ExpectPassed(again, "hangar_after_restart.zscript");
+}
+
+TEST_F(HangarRun, ATrainingOpenedFromAPilotsCardPaysItsPriceAndAnUpgradeIconOpensItsOwnRow) {
+    StoreCareer();
+    ASSERT_EQ(Player::GetPilotsCount(), 1);
+    ASSERT_EQ(Player::GetPilot(0)->GetSkill(0), 1) << "the start pilot at the first level";
+    const zeltest::ProgramRun r = Run("--headless --frames 3000 --script " + Script("hangar_crew_and_upgrade.zscript"));
+    ExpectPassed(r, "hangar_crew_and_upgrade.zscript");
+
+    LoadCareer();
+    ASSERT_EQ(Player::GetPilotsCount(), 1);
+    EXPECT_EQ(Player::GetPilot(0)->GetSkill(0), 2);
+    EXPECT_EQ(Player::GetSilver(), 600 - 40) << "20 x level + 20 silver at level 1";
+    EXPECT_EQ(Player::GetGold(), 2000);
+    EXPECT_FALSE(Player::planes[0]->HasAnyUpgrade()) << "only looked at";
 }
 
 TEST_F(HangarRun, AMissionOfEachNationStartsWithoutAnError) {

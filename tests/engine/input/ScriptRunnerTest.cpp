@@ -11,6 +11,8 @@
 #include "engine/input/ScriptRunner.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace eng;
@@ -71,6 +73,39 @@ TEST_F(ScriptRunnerTest, FailuresNameTheirLine) {
         RunUntilDone(r, 600);
         EXPECT_EQ(r.exitCode(), 1);
         EXPECT_NE(r.failure().find(c.failure), std::string::npos) << r.failure();
+    }
+}
+
+TEST_F(ScriptRunnerTest, ActivityChecksFindHiddenObjectsByTheirPath) {
+    // Two objects of one name under different roots; the one asked for lies in a hidden panel.
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    GameObject::Create("List", panel->transform());
+    panel->SetActive(false);
+    GameObject::Create("List", GameObject::Create("Other")->transform());
+    struct Case {
+        const char* script;
+        const char* failure;  // "" passes
+    };
+    const Case cases[] = {
+        {"check inactive Root/Panel/List\ncheck active Other/List\ncheck missing Root/Nothing\n", ""},
+        {"check active Root/Panel/List\n", "object is inactive"},
+        {"check inactive Other/List\n", "object is active"},
+        {"check inactive Root/Nothing\n", "no such object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptRunner r;
+        r.SetQuitWhenDone(false);
+        ASSERT_TRUE(r.LoadText(c.script));
+        r.Start();
+        RunUntilDone(r, 10);
+        EXPECT_TRUE(r.done());
+        if (*c.failure) {
+            EXPECT_NE(r.failure().find(c.failure), std::string::npos) << r.failure();
+        } else {
+            EXPECT_EQ(r.exitCode(), 0) << r.failure();
+        }
     }
 }
 
