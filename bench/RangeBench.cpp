@@ -28,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "flight/aircraft/PlaneBody.h"
@@ -204,7 +205,8 @@ void BM_RangeFlight60sPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RangeFlight60sPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_RangeFrameFullLoad(benchmark::State& state) {
+void RangeFrameFullLoad(benchmark::State& state, bool skipIdleSteps) {
+    SceneRuntime::skipIdleSteps = skipIdleSteps;
     BuildLocation();
     FillRange(state);
     auto* shooter = GameObject::FindObjectOfType<RangeShooter>();
@@ -225,8 +227,14 @@ void BM_RangeFrameFullLoad(benchmark::State& state) {
     state.counters["castsPerFrame"] =
         frames ? static_cast<double>((shooter ? shooter->answers : 0) - answersBefore) / static_cast<double>(frames) : 0;
     End();
+    SceneRuntime::skipIdleSteps = true;
 }
+void BM_RangeFrameFullLoad(benchmark::State& state) { RangeFrameFullLoad(state, true); }
 BENCHMARK(BM_RangeFrameFullLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The baseline calls every step of every component each frame, as the frame loop did before it
+// left out the steps a component's type does not have.
+void BM_RangeFrameFullLoadEveryStepCalled(benchmark::State& state) { RangeFrameFullLoad(state, false); }
+BENCHMARK(BM_RangeFrameFullLoadEveryStepCalled)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The baseline: the same location's frame with nothing flying, shooting or casting.
 void BM_RangeFrameEmptyLocation(benchmark::State& state) {
@@ -243,8 +251,10 @@ BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.
 // The overlap baseline shows each frame before the next one's steps start, as the frame loop did
 // before the raster was left working into the next frame.
 // The staging baseline keeps every mesh upload's staging, as the renderer did before it let big ones go.
+// The apart baseline uploads and draws each trail on its own, as the renderer did before it merged
+// world-space meshes of one material side by side in the draw order.
 void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true,
-                bool keepStaging = false) {
+                bool keepStaging = false, bool merge = true) {
     GLBackend::uploadScratchKeptBytes = keepStaging ? ~size_t{0} : size_t{1} << 20;
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
@@ -256,6 +266,7 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     GLBackend::instancing = instancing;
     GLBackend::sunOnlyPrograms = sunOnly;
     RenderSystem::overlapRaster = overlap;
+    GLBackend::mergeWorldSpaceMeshes = merge;
     Engine::RunFrame();
     // The main thread's CPU in all and in the rendering phase (our queueing and the driver's work on
     // the calling thread); waits for the raster are not CPU.
@@ -275,6 +286,8 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     state.counters["trianglesK"] = static_cast<double>(RenderSystem::stats().triangles) / 1000.0;
     state.counters["textureUploads"] = RenderSystem::stats().textureUploads;
     state.counters["meshUploads"] = RenderSystem::stats().meshUploads;
+    state.counters["meshUploadKB"] = static_cast<double>(RenderSystem::stats().meshUploadBytes) / 1024.0;
+    state.counters["merged"] = RenderSystem::stats().merged;
     state.counters["uploadStagingMB"] = static_cast<double>(GLBackend::uploadScratchBytes()) / (1024.0 * 1024.0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
@@ -282,6 +295,7 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     GLBackend::instancing = true;
     GLBackend::sunOnlyPrograms = true;
     RenderSystem::overlapRaster = true;
+    GLBackend::mergeWorldSpaceMeshes = true;
     GLBackend::uploadScratchKeptBytes = size_t{1} << 20;
     End();
 }
@@ -290,11 +304,13 @@ void BM_RangeDrawnOverTheTownOneDrawEach(benchmark::State& state) { RangeDrawn(s
 void BM_RangeDrawnOverTheTownPointLightLoop(benchmark::State& state) { RangeDrawn(state, true, false); }
 void BM_RangeDrawnOverTheTownNoOverlap(benchmark::State& state) { RangeDrawn(state, true, true, false); }
 void BM_RangeDrawnOverTheTownKeepingStaging(benchmark::State& state) { RangeDrawn(state, true, true, true, true); }
+void BM_RangeDrawnOverTheTownEachTrailApart(benchmark::State& state) { RangeDrawn(state, true, true, true, false, false); }
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownNoOverlap)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownKeepingStaging)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownEachTrailApart)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

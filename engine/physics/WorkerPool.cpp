@@ -59,7 +59,9 @@ std::shared_ptr<ParallelJob> WorkerPool::Run(size_t count, size_t minChunk,
         jobs_.push_back(job);
         pending_.fetch_add(1, std::memory_order_release);
     }
-    cv_.notify_all();
+    // One sleeper is woken here; each worker that finds work left wakes the next, so the caller
+    // pays for one wake-up rather than one per worker.
+    cv_.notify_one();
     return job;
 }
 
@@ -80,6 +82,7 @@ void WorkerPool::Loop() {
             if (stop_) return;
             job = jobs_.front();
         }
+        if (job->manyLeft()) cv_.notify_one();
         if (!job->RunOne()) {
             // Every chunk is claimed: retire the job from the queue.
             std::lock_guard<std::mutex> lock(mutex_);

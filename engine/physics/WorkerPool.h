@@ -23,6 +23,8 @@ public:
     void Wait();
     /// Claims and runs one chunk; false when none is left.
     bool RunOne();
+    /// Whether more than one chunk is still unclaimed.
+    bool manyLeft() const { return next_.load(std::memory_order_relaxed) + 1 < chunks_; }
 
 private:
     size_t count_, chunk_, chunks_;

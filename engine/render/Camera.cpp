@@ -135,17 +135,29 @@ bool Camera::RenderToCubemap(RenderTexture& cube, int faceMask) {
     return true;
 }
 
+// The first in depth order, as allCameras() lists them (equal depths by enabling order), without
+// touching the list allCameras() hands out.
 Camera* Camera::main() {
-    for (Camera* c : allCameras())
-        if (c->gameObject() && c->gameObject()->CompareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* best = nullptr;
+    for (Camera* c : List()) {
+        if (!c->isActiveAndEnabled() || !c->gameObject()->CompareTag("MainCamera")) continue;
+        if (!best || c->depth < best->depth) best = c;
+    }
+    return best;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
+const std::vector<Camera*>& Camera::allCameras() {
+    static std::vector<Camera*> out;
+    out.clear();
     for (Camera* c : List())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        size_t j = i;
+        for (; j > 0 && out[j - 1]->depth > c->depth; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
     return out;
 }
 

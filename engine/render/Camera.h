@@ -63,8 +63,9 @@ public:
 
     /// The first enabled camera tagged "MainCamera".
     static Camera* main();
-    /// Enabled cameras on active objects, by depth.
-    static std::vector<Camera*> allCameras();
+    /// Enabled cameras on active objects, by depth, in a list the camera registry keeps and refills
+    /// on each call (so a frame's call allocates nothing); copy it to hold it across another call.
+    static const std::vector<Camera*>& allCameras();
 
     ~Camera() override;
     void OnEnable() override;

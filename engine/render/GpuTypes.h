@@ -25,7 +25,11 @@ struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     uint64_t vertexVersion = 0, indexVersion = 0;
     uint32_t indexCapacity = 0;
-    uint32_t vertexCapacity = 0;
+    uint32_t vertexBytesCapacity = 0;
+    /// Which vertex attributes the buffer holds (bit 0 position ... bit 5 colour), back to back in
+    /// that order; an attribute left out reads its default (GLBackend::Init sets them).
+    uint32_t layout = 0;
+    uint32_t stride = 0;  // bytes per vertex
     struct Range { uint32_t first = 0, count = 0; };
     std::vector<Range> subMeshes;
     bool instanceAttribs = false;  // the vertex array also reads the backend's per-instance matrices

@@ -217,32 +217,31 @@ void ParticleSystem::PrepareDraw() {
         mesh_ = Object::New<Mesh>();
         mesh_->SetName("Particles");
     }
-    std::vector<Vector3> v;
-    std::vector<Vector2> uv, corner;
-    std::vector<Color> col;
-    std::vector<uint32_t> idx;
-    v.reserve(particles_.size() * 4);
+    v_.clear();
+    uv_.clear();
+    corner_.clear();
+    col_.clear();
+    idx_.clear();
     static const Vector2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
     for (const auto& p : particles_) {
-        uint32_t b = static_cast<uint32_t>(v.size());
+        uint32_t b = static_cast<uint32_t>(v_.size());
         float size = CurrentSize(p);
         float rot = p.rotation * Mathf::Deg2Rad, c = std::cos(rot), s = std::sin(rot);
         Color pc = CurrentColor(p);
         for (const Vector2& k : corners) {
-            v.push_back(p.position);
+            v_.push_back(p.position);
             // Corner offset in view space, rotated and scaled; the shader adds it after the view matrix.
-            corner.emplace_back((k.x * c - k.y * s) * size, (k.x * s + k.y * c) * size);
-            uv.emplace_back(k.x + 0.5f, k.y + 0.5f);
-            col.push_back(pc);
+            corner_.emplace_back((k.x * c - k.y * s) * size, (k.x * s + k.y * c) * size);
+            uv_.emplace_back(k.x + 0.5f, k.y + 0.5f);
+            col_.push_back(pc);
         }
-        idx.insert(idx.end(), {b, b + 2, b + 1, b + 2, b + 3, b + 1});
+        idx_.insert(idx_.end(), {b, b + 2, b + 1, b + 2, b + 3, b + 1});
     }
-    mesh_->Clear();
-    mesh_->SetVertices(std::move(v));
-    mesh_->SetUV(std::move(uv));
-    mesh_->SetUV2(std::move(corner));
-    mesh_->SetColors(std::move(col));
-    mesh_->SetTriangles(std::move(idx));
+    mesh_->SwapVertices(v_);
+    mesh_->SwapUV(uv_);
+    mesh_->SwapUV2(corner_);
+    mesh_->SwapColors(col_);
+    mesh_->SwapTriangles(idx_);
     mesh_->RecalculateBounds();
     Bounds b = mesh_->bounds();
     float maxSize = 0;

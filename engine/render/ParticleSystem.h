@@ -119,6 +119,11 @@ private:
 
     std::vector<Particle> particles_;
     std::shared_ptr<Mesh> mesh_;
+    // The quads' streams, exchanged with the mesh's own every frame so that neither allocates.
+    std::vector<Vector3> v_;
+    std::vector<Vector2> uv_, corner_;
+    std::vector<Color> col_;
+    std::vector<uint32_t> idx_;
     bool playing_ = false, paused_ = false, stopEmitting_ = false;
     float time_ = 0;
     double emitAccumulator_ = 0;

@@ -26,6 +26,7 @@ struct State {
     bool showPending = false;  // a frame flushed to the raster and not yet shown
     std::string windowError;
     std::vector<Color32> capture;  // kept, so repeated captures read into the same memory
+    std::vector<Camera*> cameras;  // the frame's cameras, kept so a frame allocates nothing
 };
 
 State& S() {
@@ -144,7 +145,9 @@ void RenderSystem::RenderFrame() {
     if (S().showPending) ShowFrame();
     SyncWindowSize();
     GLBackend::BeginFrame();
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    // A copy: drawing may run code that asks for the cameras again.
+    std::vector<Camera*>& cameras = S().cameras;
+    cameras = Camera::allCameras();
     if (warmUp)
         for (Camera* cam : cameras)
             if (cam->gameObject()) GLBackend::WarmUp(*cam);

@@ -1,5 +1,6 @@
 // Base of every component: the steps the frame loop calls and the routines a component owns.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +63,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that keeps a step as it is here has nothing to do in it: the frame loop, told so by
+    // the first call, stops calling it (most components, colliders and renderers among them).
+    virtual void FixedUpdate() { idleSteps_ |= kIdleFixed; }
+    virtual void Update() { idleSteps_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idleSteps_ |= kIdleLate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focus) {}
@@ -97,6 +100,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool removedFromLoop_ = false;
+    static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4;
+    uint8_t idleSteps_ = 0;  // steps the type leaves as they are here
 };
 
 }  // namespace eng

@@ -184,10 +184,14 @@ void SceneRuntime::RunStep(Step step) {
     MergeAdded();
     RunStarts();
     const size_t n = behaviours_.size();  // components added during the step wait for the next one
+    const uint8_t idle = !skipIdleSteps          ? 0
+                         : step == Step::Fixed  ? Component::kIdleFixed
+                         : step == Step::Update ? Component::kIdleUpdate
+                                                : Component::kIdleLate;
     iterating_ = true;
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (!c || c->removedFromLoop_ || !c->started_ || !c->enabled_) continue;
+        if (!c || (c->idleSteps_ & idle) || c->removedFromLoop_ || !c->started_ || !c->enabled_) continue;
         GameObject* go = c->gameObject();
         if (!go->activeInHierarchy()) continue;
         switch (step) {

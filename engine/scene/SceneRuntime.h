@@ -25,6 +25,9 @@ struct RoutineState {
 class SceneRuntime {
 public:
     static SceneRuntime& Instance();
+    /// Whether the frame loop stops calling a step a component's type leaves as the base has it
+    /// (off: every step of every component each frame, the benchmarks' baseline).
+    static inline bool skipIdleSteps = true;
 
     // Objects
     void Register(const std::shared_ptr<GameObject>& go);

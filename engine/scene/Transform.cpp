@@ -17,15 +17,11 @@ uint64_t Transform::GlobalVersion() { return globalVersion; }
 
 void Transform::MarkDirty() {
     ++globalVersion;
-    // Descendants' world poses depend on this one; an already dirty subtree stays dirty.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->worldDirty_ = true;
-        ++t->worldVersion_;
-        for (Transform* c : t->children_) stack.push_back(c);
-    }
+    // Descendants' world poses depend on this one. Recursion as deep as the hierarchy: a moved
+    // object's every frame allocates nothing.
+    worldDirty_ = true;
+    ++worldVersion_;
+    for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

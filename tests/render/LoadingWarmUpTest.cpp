@@ -77,7 +77,7 @@ TEST_F(RenderTest, ABigMeshsUploadStagingIsLetGoAndASmallOnesIsKept) {
         int segments;
         bool stagingKept;
     };
-    // The big one first: its vertices and indices (2 MB) both let go leave no staging at all, so
+    // The big one first: its vertices and indices (over 2 MB each) both let go leave no staging at all, so
     // what the small one leaves is its own.
     for (const Case& c : {Case{300, false}, Case{8, true}}) {
         SCOPED_TRACE(c.segments);
@@ -85,7 +85,8 @@ TEST_F(RenderTest, ABigMeshsUploadStagingIsLetGoAndASmallOnesIsKept) {
         auto mesh = Mesh::CreatePlane(c.segments);
         MakeMesh("Grid", mesh, Colored("Unlit", Color(0, 0, 1, 1)), {0, 0, 0});
         Engine::RunFrame();
-        const size_t staged = static_cast<size_t>(mesh->vertexCount()) * 18 * sizeof(float);
+        // Position, normal and uv: the streams a plane has.
+        const size_t staged = static_cast<size_t>(mesh->vertexCount()) * 8 * sizeof(float);
         if (c.stagingKept) EXPECT_GE(GLBackend::uploadScratchBytes(), staged);
         else EXPECT_EQ(GLBackend::uploadScratchBytes(), 0u);
         auto shot = RenderSystem::CaptureScreen();

@@ -261,17 +261,22 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
 
 void PhysicsWorld::Sync() {
     uint64_t global = Transform::GlobalVersion();
-    std::vector<Collider*> rebuild, moved;
+    std::vector<Collider*>& rebuild = syncRebuild_;
+    std::vector<Collider*>& moved = syncMoved_;
+    std::vector<Rigidbody*>& movedBodies = syncMovedBodies_;
+    rebuild.clear();
+    moved.clear();
+    movedBodies.clear();
     for (MeshCollider* m : meshColliders_)
         if (m->TakeShapeChange()) rebuild.push_back(m);
     bool full = dirty_ || global != seenGlobal_;
     if (!full && rebuild.empty()) return;
-    std::vector<Rigidbody*> movedBodies;
     if (full) {
         for (auto& [id, c] : colliders_) {
             Transform* t = c->transform();
             bool versionChanged = t->worldVersion() != c->seenVersion_;
-            bool changed = (!dynamic_cast<MeshCollider*>(c) && c->TakeShapeChange()) ||
+            // A mesh collider's change was taken above: asked again, it answers no.
+            bool changed = c->TakeShapeChange() ||
                            c->isTrigger != c->builtTrigger_ ||
                            (versionChanged && !SameScale(AbsScale(t), c->builtScale_));
             if (changed) {

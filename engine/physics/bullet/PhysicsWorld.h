@@ -71,6 +71,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<std::shared_ptr<phys::CastBatch>> batches_;  // held until their work is done
     std::map<std::pair<uint64_t, uint64_t>, PairState> pairs_;
+    // Sync's lists, kept so that a sync (one before every query) allocates nothing.
+    std::vector<Collider*> syncRebuild_, syncMoved_;
+    std::vector<Rigidbody*> syncMovedBodies_;
     uint64_t nextId_ = 0;
     uint64_t seenGlobal_ = 0;
     bool dirty_ = true;

@@ -146,9 +146,14 @@ bool GLBackend::Init() {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 20, nullptr);
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<void*>(12));
-    glVertexAttrib4f(5, 1, 1, 1, 1);
-    glVertexAttrib3f(1, 0, 0, -1);
     glBindVertexArray(0);
+    // What a mesh without an attribute reads for it (its buffer leaves the attribute out): no
+    // normal or tangent, uv 0, white. Generic values are the context's, not a vertex array's.
+    glVertexAttrib4f(1, 0, 0, 0, 1);
+    glVertexAttrib4f(2, 0, 0, 0, 0);
+    glVertexAttrib4f(3, 0, 0, 0, 1);
+    glVertexAttrib4f(4, 0, 0, 0, 1);
+    glVertexAttrib4f(5, 1, 1, 1, 1);
     glGenBuffers(1, &s.instanceVbo);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
@@ -163,6 +168,7 @@ void GLBackend::Shutdown() {
     if (!s.ready) return;
     s.screen.reset();
     s.blitMaterial.reset();
+    s.merged.clear();
     glDeleteBuffers(1, &s.ubo);
     glDeleteBuffers(1, &s.blitVbo);
     glDeleteVertexArrays(1, &s.blitVao);
@@ -177,6 +183,7 @@ void GLBackend::Shutdown() {
 void GLBackend::BeginFrame() {
     GpuTrash::Flush();
     S().stats = RenderStats{};
+    S().mergedUsed = 0;
     ClearScreen();
 }
 

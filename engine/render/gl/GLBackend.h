@@ -29,7 +29,10 @@ struct RenderStats {
     int64_t triangles = 0;  // triangles submitted by drawCalls
     int textureUploads = 0;  // textures (re)sent to the driver
     int meshUploads = 0;     // meshes whose vertices or indices were (re)sent
+    int64_t meshUploadBytes = 0;  // vertex bytes of those uploads
     int warmUpDraws = 0;  // draws of the loading warm-up (not among drawCalls)
+    int mergedDraws = 0;  // draw calls among drawCalls that drew several world-space meshes as one
+    int merged = 0;       // renderers drawn by those calls
 };
 
 class GLBackend {
@@ -98,6 +101,10 @@ public:
     /// Whether a camera that no point light reaches draws with programs that leave the point-light
     /// loop out (off: the loop is always there, the benchmarks' baseline). The pictures are the same.
     static inline bool sunOnlyPrograms = true;
+    /// Whether world-space meshes of one material side by side in the draw order (trails,
+    /// world-space particles) go out as one merged mesh (off: one upload and draw each, the
+    /// benchmarks' baseline). The pictures are the same.
+    static inline bool mergeWorldSpaceMeshes = true;
 };
 
 }  // namespace eng

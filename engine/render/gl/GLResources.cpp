@@ -376,6 +376,59 @@ size_t GLBackend::uploadScratchBytes() {
     return S().vertexScratch.capacity() * sizeof(float) + S().indexScratch.capacity() * sizeof(uint32_t);
 }
 
+uint32_t gl::VertexLayout(const Mesh& mesh) {
+    uint32_t layout = 1;
+    if (!mesh.normals().empty()) layout |= 1u << 1;
+    if (!mesh.tangents().empty()) layout |= 1u << 2;
+    if (!mesh.uv().empty()) layout |= 1u << 3;
+    if (!mesh.uv2().empty()) layout |= 1u << 4;
+    if (!mesh.colors().empty()) layout |= 1u << 5;
+    return layout;
+}
+
+namespace {
+
+// Position, normal, tangent, uv, uv2, colour: float components of each.
+constexpr int kAttribSizes[6] = {3, 3, 4, 2, 2, 4};
+
+static_assert(sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Vector2) == 8 && sizeof(Color) == 16,
+              "vertex streams are copied as packed floats");
+
+// Points the bound vertex array at the attributes the layout holds; the others are switched off so
+// the shader reads their defaults.
+void SetVertexLayout(GpuMesh& g, uint32_t layout) {
+    uint32_t stride = 0;
+    for (int a = 0; a < 6; ++a)
+        if (layout & (1u << a)) stride += static_cast<uint32_t>(kAttribSizes[a]) * sizeof(float);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    size_t offset = 0;
+    for (int a = 0; a < 6; ++a) {
+        const GLuint loc = static_cast<GLuint>(a);
+        if (!(layout & (1u << a))) {
+            glDisableVertexAttribArray(loc);
+            continue;
+        }
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(loc, kAttribSizes[a], GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                              reinterpret_cast<void*>(offset));
+        offset += static_cast<size_t>(kAttribSizes[a]) * sizeof(float);
+    }
+    g.layout = layout;
+    g.stride = stride;
+}
+
+// Copies one attribute stream into the interleaved staging; vertices past the stream's end get
+// `fill` (a stream shorter than the positions).
+template <class T>
+void Interleave(float* dst, size_t stride, size_t n, const std::vector<T>& src, int comps, float fill) {
+    for (size_t i = 0; i < n; ++i, dst += stride) {
+        if (i < src.size()) std::memcpy(dst, &src[i], static_cast<size_t>(comps) * sizeof(float));
+        else std::fill(dst, dst + comps, fill);
+    }
+}
+
+}  // namespace
+
 void GLBackend::UploadMesh(const Mesh& mesh) {
     auto& slot = mesh.gpu();
     if (slot && slot->generation != S().generation) {
@@ -392,51 +445,34 @@ void GLBackend::UploadMesh(const Mesh& mesh) {
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ibo);
         glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        const GLsizei stride = 18 * sizeof(float);
-        const int sizes[6] = {3, 3, 4, 2, 2, 4};
-        size_t offset = 0;
-        for (int a = 0; a < 6; ++a) {
-            glEnableVertexAttribArray(static_cast<GLuint>(a));
-            glVertexAttribPointer(static_cast<GLuint>(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offset));
-            offset += static_cast<size_t>(sizes[a]) * sizeof(float);
-        }
     } else {
         glBindVertexArray(g.vao);
     }
     if (g.vertexVersion != mesh.vertexVersion() || g.indexVersion != mesh.indexVersion()) ++S().stats.meshUploads;
     if (g.vertexVersion != mesh.vertexVersion()) {
+        const uint32_t layout = VertexLayout(mesh);
+        if (layout != g.layout) SetVertexLayout(g, layout);
         const size_t n = mesh.vertices().size();
+        const size_t stride = g.stride / sizeof(float);
         std::vector<float>& data = S().vertexScratch;
-        data.assign(n * 18, 0.0f);
-        const auto& nr = mesh.normals();
-        const auto& tg = mesh.tangents();
-        const auto& uv = mesh.uv();
-        const auto& uv2 = mesh.uv2();
-        const auto& col = mesh.colors();
-        for (size_t i = 0; i < n; ++i) {
-            float* d = &data[i * 18];
-            const Vector3& p = mesh.vertices()[i];
-            d[0] = p.x, d[1] = p.y, d[2] = p.z;
-            if (i < nr.size()) d[3] = nr[i].x, d[4] = nr[i].y, d[5] = nr[i].z;
-            if (i < tg.size()) d[6] = tg[i].x, d[7] = tg[i].y, d[8] = tg[i].z, d[9] = tg[i].w;
-            if (i < uv.size()) d[10] = uv[i].x, d[11] = uv[i].y;
-            if (i < uv2.size()) d[12] = uv2[i].x, d[13] = uv2[i].y;
-            if (i < col.size()) {
-                d[14] = col[i].r, d[15] = col[i].g, d[16] = col[i].b, d[17] = col[i].a;
-            } else {
-                d[14] = d[15] = d[16] = d[17] = 1.0f;
-            }
-        }
+        data.resize(n * stride);
+        float* d = data.data();
+        Interleave(d, stride, n, mesh.vertices(), 3, 0.0f);
+        d += 3;
+        if (layout & (1u << 1)) Interleave(d, stride, n, mesh.normals(), 3, 0.0f), d += 3;
+        if (layout & (1u << 2)) Interleave(d, stride, n, mesh.tangents(), 4, 0.0f), d += 4;
+        if (layout & (1u << 3)) Interleave(d, stride, n, mesh.uv(), 2, 0.0f), d += 2;
+        if (layout & (1u << 4)) Interleave(d, stride, n, mesh.uv2(), 2, 0.0f), d += 2;
+        if (layout & (1u << 5)) Interleave(d, stride, n, mesh.colors(), 4, 1.0f);
+        const size_t bytes = data.size() * sizeof(float);
+        S().stats.meshUploadBytes += static_cast<int64_t>(bytes);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        if (n > g.vertexCapacity || n < g.vertexCapacity / 4) {
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                         GL_DYNAMIC_DRAW);
-            g.vertexCapacity = static_cast<uint32_t>(n);
+        if (bytes > g.vertexBytesCapacity || bytes < g.vertexBytesCapacity / 4) {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data.data(), GL_DYNAMIC_DRAW);
+            g.vertexBytesCapacity = static_cast<uint32_t>(bytes);
         } else {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
         }
         g.vertexVersion = mesh.vertexVersion();
         // The driver keeps its own copy: a big mesh's staging goes (the per-frame ones are small).

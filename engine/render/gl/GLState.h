@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
@@ -15,6 +17,7 @@
 
 namespace eng {
 
+class Mesh;
 class Renderer;
 enum class BlendMode;
 enum class TextureFormat;
@@ -66,6 +69,15 @@ struct State {
     uint64_t generation = 1;
     // Whether the camera being drawn is lit by point lights; without any, programs drop their loop.
     bool pointLights = false;
+    // Meshes that hold a run of world-space meshes merged for one draw, one per run of a camera's
+    // list (a buffer drawn from earlier in the frame is not written again), and their streams.
+    std::vector<std::shared_ptr<Mesh>> merged;
+    size_t mergedUsed = 0;
+    std::vector<Vector3> mergedPos, mergedNormals;
+    std::vector<Vector4> mergedTangents;
+    std::vector<Vector2> mergedUV, mergedUV2;
+    std::vector<Color> mergedColors;
+    std::vector<uint32_t> mergedIndices;
     // Pairings of material and mesh (by id) drawn by a warm-up, and those met in the current one.
     std::set<std::pair<uint64_t, uint64_t>> warmed, warmedNow;
 };
@@ -78,6 +90,8 @@ void SetBlend(BlendMode b);
 void SetRasterState(const Shader& sh, bool mirrored);
 void ResetStateCache();
 void UseProgram(unsigned p);
+/// Which vertex streams a mesh has (bit 0 position ... bit 5 colour), as its upload lays them out.
+uint32_t VertexLayout(const Mesh& mesh);
 
 
 /// Frustum planes (a, b, c, d) from a GL clip matrix; inside when a*x+b*y+c*z+d >= 0.

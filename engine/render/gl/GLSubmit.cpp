@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -196,8 +197,97 @@ bool DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t coun
     return true;
 }
 
+// Meshes rebuilt in world space every frame (trails, world-space particles): drawn with the identity.
+bool WorldSpaceMesh(const Renderer* r) {
+    if (dynamic_cast<const TrailRenderer*>(r)) return true;
+    const auto* ps = dynamic_cast<const ParticleSystem*>(r);
+    return ps && ps->simulationSpace == ParticleSystemSimulationSpace::World;
+}
+
+constexpr uint32_t kTangents = 1u << 2;
+
+// How many draws from `first` on can go out as one merged mesh: world-space meshes of one material,
+// side by side in the draw order, without overrides, with the same streams (tangents aside).
+size_t MergeableRun(const std::vector<DrawItem>& items, size_t first) {
+    const DrawItem& a = items[first];
+    if (first + 1 >= items.size() || items[first + 1].material != a.material) return 1;
+    if (!a.renderer->propertyBlock().empty() || !WorldSpaceMesh(a.renderer)) return 1;
+    const uint32_t layout = VertexLayout(*a.mesh);
+    if (layout & kTangents) return 1;
+    size_t run = 1;
+    for (size_t i = first + 1; i < items.size(); ++i, ++run) {
+        const DrawItem& b = items[i];
+        if (b.material != a.material || !b.renderer->propertyBlock().empty() || !WorldSpaceMesh(b.renderer) ||
+            VertexLayout(*b.mesh) != layout)
+            break;
+    }
+    return run;
+}
+
+template <class T>
+void Append(std::vector<T>& dst, const std::vector<T>& src) {
+    dst.insert(dst.end(), src.begin(), src.end());
+}
+
+// Draws items[first, first + count) as one mesh: one upload and one draw in place of one of each per
+// renderer. Their triangles keep their order, so blending gives the same picture.
+bool DrawMerged(const std::vector<DrawItem>& items, size_t first, size_t count, bool mirrored) {
+    State& s = S();
+    const DrawItem& it = items[first];
+    ShaderProgram* prog = GLBackend::ProgramFor(*it.material);
+    if (!prog) return false;
+    if (s.mergedUsed == s.merged.size()) {
+        s.merged.push_back(Object::New<Mesh>());
+        s.merged.back()->SetName("Merged");
+    }
+    Mesh& dst = *s.merged[s.mergedUsed++];
+    const uint32_t layout = VertexLayout(*it.mesh);
+    s.mergedPos.clear(), s.mergedNormals.clear(), s.mergedUV.clear(), s.mergedUV2.clear(), s.mergedColors.clear();
+    s.mergedIndices.clear();
+    for (size_t i = first; i < first + count; ++i) {
+        const Mesh& m = *items[i].mesh;
+        const uint32_t base = static_cast<uint32_t>(s.mergedPos.size());
+        Append(s.mergedPos, m.vertices());
+        if (layout & (1u << 1)) Append(s.mergedNormals, m.normals());
+        if (layout & (1u << 3)) Append(s.mergedUV, m.uv());
+        if (layout & (1u << 4)) Append(s.mergedUV2, m.uv2());
+        if (layout & (1u << 5)) Append(s.mergedColors, m.colors());
+        // A stream shorter than the positions reads as the upload pads it.
+        const size_t n = s.mergedPos.size();
+        if (layout & (1u << 1)) s.mergedNormals.resize(n);
+        if (layout & (1u << 3)) s.mergedUV.resize(n);
+        if (layout & (1u << 4)) s.mergedUV2.resize(n);
+        if (layout & (1u << 5)) s.mergedColors.resize(n, Color(1, 1, 1, 1));
+        for (uint32_t index : m.GetTriangles(items[i].submesh)) s.mergedIndices.push_back(base + index);
+    }
+    dst.SwapVertices(s.mergedPos);
+    dst.SwapNormals(s.mergedNormals);
+    dst.SwapUV(s.mergedUV);
+    dst.SwapUV2(s.mergedUV2);
+    dst.SwapColors(s.mergedColors);
+    if (!dst.SwapTriangles(s.mergedIndices)) return false;
+    GLBackend::UploadMesh(dst);
+    const GpuMesh& g = *dst.gpu();
+    const uint32_t indices = g.subMeshes.empty() ? 0 : g.subMeshes[0].count;
+    if (indices == 0) return true;
+    SetRasterState(*it.material->shader(), mirrored);
+    UseProgram(prog->program);
+    ApplyMaterial(*prog, *it.material, nullptr);
+    const Matrix4x4 m = it.renderer->drawMatrix();
+    if (prog->locObjectToWorld >= 0) glUniformMatrix4fv(prog->locObjectToWorld, 1, GL_FALSE, m.m);
+    if (prog->locWorldToObject >= 0) glUniformMatrix4fv(prog->locWorldToObject, 1, GL_FALSE, m.inverse().m);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr);
+    ++s.stats.drawCalls;
+    s.stats.triangles += indices / 3;
+    ++s.stats.mergedDraws;
+    s.stats.merged += static_cast<int>(count);
+    return true;
+}
+
 // Draws a camera's list. A material is applied only when it changes, or around a renderer that
-// overrides its values; runs of one mesh and material (opaque lists only) go out instanced.
+// overrides its values; runs of one mesh and material (opaque lists only) go out instanced, and runs
+// of world-space meshes of one material as one merged mesh.
 void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
     State& s = S();
     const Material* lastMat = nullptr;
@@ -205,6 +295,16 @@ void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
     bool lastHadBlock = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
+        if (GLBackend::mergeWorldSpaceMeshes) {
+            const size_t run = MergeableRun(items, i);
+            if (run > 1 && DrawMerged(items, i, run, mirrored)) {
+                lastMat = nullptr;
+                lastRenderer = nullptr;
+                lastHadBlock = false;
+                i += run - 1;
+                continue;
+            }
+        }
         Shader* sh = it.material->shader();
         GLBackend::UploadMesh(*it.mesh);
         const GpuMesh& g = *it.mesh->gpu();
@@ -351,8 +451,7 @@ int GLBackend::WarmUp(Camera& cam) {
     keep(s.transparent);
     s.warmedNow.clear();
     if (fresh == 0) return 0;
-    const int drawsBefore = s.stats.drawCalls;
-    const int64_t trianglesBefore = s.stats.triangles;
+    const RenderStats before = s.stats;
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, 1, 1);
     DrawItems(s.opaque, false, GLBackend::instancing);
@@ -363,9 +462,15 @@ int GLBackend::WarmUp(Camera& cam) {
     s.zwrite = 1;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    s.stats.warmUpDraws += s.stats.drawCalls - drawsBefore;
-    s.stats.drawCalls = drawsBefore;
-    s.stats.triangles = trianglesBefore;
+    // The frame's own figures stay as they were; uploads are the warm-up's to count.
+    const int warmUpDraws = before.warmUpDraws + s.stats.drawCalls - before.drawCalls;
+    const int textureUploads = s.stats.textureUploads, meshUploads = s.stats.meshUploads;
+    const int64_t meshUploadBytes = s.stats.meshUploadBytes;
+    s.stats = before;
+    s.stats.warmUpDraws = warmUpDraws;
+    s.stats.textureUploads = textureUploads;
+    s.stats.meshUploads = meshUploads;
+    s.stats.meshUploadBytes = meshUploadBytes;
     return fresh;
 }
 
@@ -394,7 +499,9 @@ void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
     glDisable(GL_CULL_FACE);
     s.cull = -1;
     glBindVertexArray(s.blitVao);
+    glVertexAttrib4f(1, 0, 0, -1, 1);  // the quad faces the viewer; meshes without normals read none
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glVertexAttrib4f(1, 0, 0, 0, 1);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     ++s.stats.drawCalls;

@@ -128,6 +128,17 @@ TEST_F(ParticleTest, LiveParticlesReadAndWrittenAndWorldSpace) {
     ps->PrepareDraw();
     EXPECT_TRUE(ps->bounds().Contains({300, 0, 0}));
     EXPECT_EQ(ps->drawMesh()->vertexCount(), 20);
+    // Rebuilt for every camera in the same two buffers, taking turns, without allocating.
+    ps->PrepareDraw();
+    const Vector3* buffer = ps->drawMesh()->vertices().data();
+    const uint32_t* indices = ps->drawMesh()->GetTriangles(0).data();
+    ps->PrepareDraw();
+    ps->PrepareDraw();
+    EXPECT_EQ(ps->drawMesh()->vertices().data(), buffer);
+    EXPECT_EQ(ps->drawMesh()->GetTriangles(0).data(), indices);
+    EXPECT_EQ(ps->drawMesh()->vertexCount(), 20);
+    EXPECT_EQ(ps->drawMesh()->GetTriangles(0).size(), 30u);
+    EXPECT_EQ(ps->drawMesh()->uv2().size(), 20u);
 }
 
 TEST_F(ParticleTest, TrailKeepsRecentPointsAndSpriteSizesToTexture) {

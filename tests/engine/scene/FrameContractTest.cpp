@@ -63,8 +63,16 @@ public:
     }
 };
 
+// Keeps the frame step and the physics step as the base has them.
+class LateOnly : public Component {
+    ZEL_COMPONENT(LateOnly, Component)
+public:
+    void LateUpdate() override { trace.push_back("late.LateUpdate"); }
+};
+
 }  // namespace
 
+ZEL_REGISTER(LateOnly) {}
 ZEL_REGISTER(Probe) {
     r.Field("label", &Probe::label);
     r.Message("Hit", &Probe::Hit);
@@ -95,6 +103,36 @@ TEST_F(FrameContract, StepsOfAnObjectCreatedInCode) {
     Engine::RunFrame();
     EXPECT_EQ(trace, (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "probe.Hit", "probe.Start",
                                                "probe.Update", "probe.LateUpdate"}));
+}
+
+TEST_F(FrameContract, EveryStepATypeHasRunsEveryFrameWhateverStepsItLeavesOut) {
+    GameObject* go = GameObject::Create("mixed");
+    go->AddComponent<LateOnly>();
+    auto* stepper = go->AddComponent<Stepper>();
+    GameObject::Create("early")->AddComponent<EarlyProbe>()->label = "early";  // Probe's steps, inherited
+    auto frameSteps = [] {
+        std::vector<std::string> out;
+        for (auto& t : trace)
+            if (t.find("Update") != std::string::npos) out.push_back(t);
+        return out;
+    };
+    const std::vector<std::string> each = {"early.Update", "early.LateUpdate", "late.LateUpdate"};
+    int fixedAtSwitch = 0;
+    // The later frames come after the loop has learnt which steps each type leaves out, and after
+    // the object was switched off and on again.
+    for (int f = 0; f < 8; ++f) {
+        if (f == 4) {
+            go->SetActive(false);
+            go->SetActive(true);
+            fixedAtSwitch = stepper->fixed;
+        }
+        trace.clear();
+        Engine::RunFrame();
+        EXPECT_EQ(frameSteps(), each) << "frame " << f;
+    }
+    // Four 1/60 s frames hold three or four 0.02 s physics steps, before the switch and after it.
+    EXPECT_GE(fixedAtSwitch, 2);
+    EXPECT_GE(stepper->fixed - fixedAtSwitch, 2);
 }
 
 TEST_F(FrameContract, ExecutionOrderThenCreationOrder) {
