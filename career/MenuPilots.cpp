@@ -132,18 +132,19 @@ bool MenuPilots::AssignToSeat(Pilot& p, PlayerPlane& plane, int seat) {
 
 std::vector<Pilot*> MenuPilots::ListedPilots(eMode m, int seatSkill, const PlayerPlane* shown) {
     std::vector<Pilot*> out;
+    const auto seat = static_cast<ePilotSkill>(seatSkill);
     for (ePilotState pass : {ePilotState::ready, ePilotState::inPlane, ePilotState::wounded}) {
         if (m == eMode::Assign && pass == ePilotState::wounded) continue;
         for (const auto& sp : Player::pilots) {
             Pilot* p = sp.get();
             if (!p || p->GetState() != pass) continue;
-            if (m == eMode::Assign && (p->GetSkill(seatSkill) <= 0 || Player::GetPlayerPlaneWithPilot(p) == shown)) continue;
+            if (m == eMode::Assign && (!p->FitsSeat(seat) || Player::GetPlayerPlaneWithPilot(p) == shown)) continue;
             out.push_back(p);
         }
     }
     if (Tutorial::ShowPilots())
         for (const auto& c : pilotsToRecruit)
-            if (c && (m != eMode::Assign || c->GetSkill(seatSkill) > 0)) out.push_back(c.get());
+            if (c && (m != eMode::Assign || c->FitsSeat(seat))) out.push_back(c.get());
     return out;
 }
 

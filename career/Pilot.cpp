@@ -83,6 +83,11 @@ int32_t Pilot::GetSkill(int i) const {
     return i >= 0 && static_cast<size_t>(i) < skills.size() ? skills[static_cast<size_t>(i)] : 0;
 }
 
+bool Pilot::FitsSeat(ePilotSkill seat) const {
+    if (GetSkill(static_cast<int>(seat)) > 0) return true;
+    return seat == ePilotSkill::gunner && GetSkill(static_cast<int>(ePilotSkill::fighterPilot)) > 0;
+}
+
 void Pilot::AddSkill(int i) {
     if (i < 0 || static_cast<size_t>(i) >= skills.size()) return;
     if (skills[static_cast<size_t>(i)] < maxPilotSkill) ++skills[static_cast<size_t>(i)];

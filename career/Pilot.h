@@ -55,6 +55,9 @@ public:
     void SetForRecruit(bool f) { forRecruit = f; }
     bool IsForRecruit() const { return forRecruit; }
     int32_t GetSkill(int i) const;
+    /// Whether the pilot can man a seat of that kind: a level in its skill, or for a gunner's seat in
+    /// fighterPilot, the skill a gunner is made with (no pilot is made or trained as a gunner).
+    bool FitsSeat(ePilotSkill seat) const;
     /// One level more, never above 6.
     void AddSkill(int i);
     int32_t GetSkillsSum() const;

@@ -1,5 +1,7 @@
 #include "career/PilotsInPlane.h"
 
+#include <string>
+
 #include "career/Pilot.h"
 #include "career/PilotButton.h"
 #include "career/Player.h"
@@ -46,6 +48,8 @@ Routine PilotsInPlane::RebuildLater() {
     const PlayerPlane* pp = PlayerPlanes::playerPlane.get();
     for (size_t i = 0; i < seats.size(); ++i) {
         GameObject* copy = GameObject::Instantiate(t->gameObject(), tt->parent());
+        // Named by the seat, so each seat can be found.
+        copy->SetName(t->gameObject()->name() + std::to_string(i));
         copy->SetActive(true);
         copy->transform()->SetLocalPosition(first + step * static_cast<float>(i));
         copy->transform()->SetLocalRotation(tt->localRotation());

@@ -376,6 +376,12 @@ Pilot* Player::GetFreePilotWithSkill(ePilotSkill s) {
     return nullptr;
 }
 
+Pilot* Player::GetFreePilotForSeat(ePilotSkill seat) {
+    for (const auto& p : pilots)
+        if (p && p->FitsSeat(seat) && !GetPlayerPlaneWithPilot(p.get())) return p.get();
+    return nullptr;
+}
+
 bool Player::HealAll() {
     bool any = false;
     for (const auto& p : pilots)

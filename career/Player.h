@@ -193,6 +193,8 @@ public:
     static PlayerPlane* GetPlayerPlaneWithPilot(const Pilot* p);
     /// The first pilot with a level in the skill that sits in no plane.
     static Pilot* GetFreePilotWithSkill(ePilotSkill s);
+    /// The first pilot who fits a seat of that kind (Pilot::FitsSeat) and sits in no plane.
+    static Pilot* GetFreePilotForSeat(ePilotSkill seat);
     /// Heals every wounded pilot; whether there was one.
     static bool HealAll();
 

@@ -14,6 +14,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Template.h"
 #include "flight/aircraft/PlaneBody.h"
+#include "menus/PlanePicture.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ PlayerPlane::~PlayerPlane() { Dispose(); }
 
 void PlayerPlane::Dispose() {
     if (decalMaterial) AirplaneMaterialManager::Dispose(*this);
+    PlanePicture::Dispose(this);
 }
 
 std::shared_ptr<eng::Template> PlayerPlane::GetTemplate(const std::string& templateId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "career/AirplaneMaterialManager.h"
@@ -100,6 +101,10 @@ void PlanePicture::Data::Release() {
 void PlanePicture::Initialize() {
     if (pictures) return;
     pictures.emplace();
+    // The career's planes are statics too and may be freed after the pictures at exit; from the exit
+    // on, a freed plane leaves the pictures alone. Handlers run before the statics are destroyed.
+    static const bool exitHandled = std::atexit([] { closing = true; }) == 0;
+    (void)exitHandled;
 
     GameObject* camObject = GameObject::Create("Plane picture camera");
     auto* c = camObject->AddComponent<Camera>();
@@ -201,7 +206,7 @@ void PlanePicture::SetDirty(PlayerPlane* plane) {
 void PlanePicture::SetDirty(PlaneBody* body) { SetDirty(body ? body->GetPlayerPlane() : nullptr); }
 
 void PlanePicture::Dispose(PlayerPlane* plane) {
-    if (!pictures || !plane) return;
+    if (closing || !pictures || !plane) return;
     auto it = pictures->find(plane->id);
     if (it == pictures->end()) return;
     it->second->Release();
@@ -317,7 +322,8 @@ void PlanePicture::PlanePictureHelper::SetupObjectToRenderView(PlaneBody* b) {
     if (GameObject* rig = renderSetup.get()) rig->SetActive(true);
 
     const PlaneStand* stand = b->GetComponent<PlaneStand>();
-    const float angle = 0.0f;
+    // Pitched as the aircraft stands in the hangar.
+    const float angle = stand ? stand->angle : 0.0f;
     const float standY = stand ? stand->y : 0.0f;
     Transform* t = b->transform();
     t->SetPositionAndRotation(Vector3::zero, Quaternion::Euler(angle, 135, 0));

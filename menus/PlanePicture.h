@@ -64,6 +64,8 @@ public:
 
     /// Owned planes' pictures by PlayerPlane::id; none until Initialize.
     static inline std::optional<std::map<int32_t, std::shared_ptr<Data>>> pictures;
+    /// The program is exiting: Dispose no longer touches the pictures.
+    static inline bool closing = false;
     static inline eng::Handle<eng::Camera> cam;
     static inline eng::Handle<eng::GameObject> shadowRenderer;
     static inline eng::Handle<eng::GameObject> bkgObject;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "career/MenuPilots.h"
 #include "career/Pilot.h"
 #include "career/Player.h"
 #include "career/PlayerPlane.h"
@@ -74,6 +75,10 @@ ZEL_REGISTER(Tutorial) {
     r.Field("trainWindow", &Tutorial::trainWindow);
     r.Message("StepFinished", &Tutorial::StepFinishedMessage);
     r.Message("Condition_SetupPlane_ShowPlaneIcon", &Tutorial::Condition_SetupPlane_ShowPlaneIcon);
+    r.Message("Condition_SetupPlane_ShowSwitchPlaneStatusButton",
+              &Tutorial::Condition_SetupPlane_ShowSwitchPlaneStatusButton);
+    r.Message("Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane",
+              &Tutorial::Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane);
     r.Message("Condition_SetupBothPlanes_SelectAntiTankLoadout",
               &Tutorial::Condition_SetupBothPlanes_SelectAntiTankLoadout);
 }
@@ -378,6 +383,21 @@ void Tutorial::Condition_SetupPlane_ShowPlaneIcon(ShowWhenScriptConditionResult&
                                                    : PlaneFlyStatusShouldBeSwitched(i);
 }
 
+int Tutorial::HangarPlaneIndex() {
+    return PlayerPlanes::playerPlane ? Player::GetPlaneIndex(PlayerPlanes::playerPlane.get()) : -1;
+}
+
+void Tutorial::Condition_SetupPlane_ShowSwitchPlaneStatusButton(ShowWhenScriptConditionResult& r) {
+    const int i = HangarPlaneIndex();
+    r.ret = i >= 0 && PlaneFlyStatusShouldBeSwitched(i);
+}
+
+void Tutorial::Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane(ShowWhenScriptConditionResult& r) {
+    ShowWhenScriptConditionResult here{r.param, false};
+    Condition_SetupPlane_ShowSwitchPlaneStatusButton(here);
+    r.ret = !here.ret && PlaneFlyStatusShouldBeSwitched(HangarPlaneIndex() == 0 ? 1 : 0);
+}
+
 void Tutorial::Condition_SetupBothPlanes_SelectAntiTankLoadout(ShowWhenScriptConditionResult& r) {
     r.ret = BothPlanesFlying() && !IsSelectedAntiTankInOneOf2Planes();
 }
@@ -471,24 +491,38 @@ eng::Routine Tutorial::BasePoll() {
             break;
         case eTutorial::recruitPilots:
         case eTutorial::assignPilots: {
-            if (step == S(eTutorial::assignPilots)) co_await StartRoutine(info("t_Tutorial_CF"));
+            const bool recruiting = step == S(eTutorial::recruitPilots);
+            if (recruiting && showInfo) {
+                // The recruiting box, then the pilots screen's own once the player has opened it.
+                co_await NoBoxOpen();
+                MessageBox::Show("t_Tutorial_CD");
+                co_await NoBoxOpen();
+                co_await eng::WaitUntil([] { return MenuPilots::IsOpen(); });
+                MessageBox::Show("t_Tutorial_CE");
+                showInfo = false;
+            } else if (!recruiting) {
+                co_await StartRoutine(info("t_Tutorial_CF"));
+            }
             const PlayerPlane* second = FirstPlane(1);
             if (!second) break;
-            if (second->HasPilots()) {
-                SetStep(eTutorial::setupPlane);
+            // From recruiting the pilots screen steps back, so the next step starts from the hangar.
+            auto moveOn = [recruiting](eTutorial next) {
+                SetStep(next);
                 showInfo = true;
+                if (MenuPilots* m = MenuPilots::instance.get(); recruiting && m && m->gameObject()->activeInHierarchy())
+                    m->GoBack();
+            };
+            if (second->HasPilots()) {
+                moveOn(eTutorial::setupPlane);
                 break;
             }
-            if (step != S(eTutorial::recruitPilots)) break;
+            if (!recruiting) break;
             const std::vector<ePilotSkill> seats = second->GetPilotTypes();
             bool fillable = true;
             for (size_t s = 0; s < seats.size() && fillable; ++s)
-                if (second->GetPilotIndex(static_cast<int32_t>(s)) < 0 && !Player::GetFreePilotWithSkill(seats[s]))
+                if (second->GetPilotIndex(static_cast<int32_t>(s)) < 0 && !Player::GetFreePilotForSeat(seats[s]))
                     fillable = false;
-            if (fillable) {
-                SetStep(eTutorial::assignPilots);
-                showInfo = true;
-            }
+            if (fillable) moveOn(eTutorial::assignPilots);
             break;
         }
         case eTutorial::setupPlane:

@@ -125,6 +125,10 @@ public:
     static bool IsAnyPlaneUpgraded();
 
     void Condition_SetupPlane_ShowPlaneIcon(ShowWhenScriptConditionResult& r);
+    /// The hangar's plane is not yet in the state the step wants.
+    void Condition_SetupPlane_ShowSwitchPlaneStatusButton(ShowWhenScriptConditionResult& r);
+    /// The hangar's plane is set, the other of the first two is not: the player should go to it.
+    void Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane(ShowWhenScriptConditionResult& r);
     void Condition_SetupBothPlanes_SelectAntiTankLoadout(ShowWhenScriptConditionResult& r);
 
     void Start() override;
@@ -137,6 +141,8 @@ private:
     /// One poll of the base steps; may wait for boxes.
     eng::Routine BasePoll();
     static bool BothPlanesFlying();
+    /// The index among the owned planes of the plane shown in the hangar; -1 without one.
+    static int HangarPlaneIndex();
     /// Under gamepad input, the base menu's hangar (or briefing) button is selected for the player.
     static void SelectMenuButton(bool briefing);
 };

@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_aircraft import NATION_OF, PLAYER, SECOND_PLANES  # noqa: E402
 import base_paint_window  # noqa: E402
+import base_tutorial  # noqa: E402
 from make_ui_scene import button, call, collider, label, quad, show_hide, text, write  # noqa: E402
 
 HANGAR = "HangarScreen"
@@ -165,7 +166,9 @@ def planes_window():
               "components": [{"type": "MUI_ClippedScroll", "scrollSize": [5.8, 6.5], "useBoundary": True,
                               "container": grid + "/Container"}],
               "children": [{"name": "Container", "children": [tag, nxt]}]}
-    return b.window("PlanesWindow", "tBaseTabPlanes", [scroll], size=(6.0, 7.6), x=-3.0,
+    grid_y = scroll["position"][1] + TAG_TOP
+    hands = base_tutorial.planes_pointers((-TAG_STEP_X / 2, TAG_STEP_X / 2), grid_y, TAG_H)
+    return b.window("PlanesWindow", "tBaseTabPlanes", [scroll] + hands, size=(6.0, 7.6), x=-3.0,
                     close_actions=[call(b.BASE, "Overview")],
                     extra=[{"type": "PlanesListBase", "planeTag": grid + "/Container/PlaneTag#PlaneTagBase",
                             "planeTagNext": grid + "/Container/PlaneTagNext"}])
@@ -317,21 +320,22 @@ def hangar_window():
         upgrades, seat_row(own),
         small_button("Crew", "tBaseCrewButton", (-1.0, -3.4, -0.05),
                      [show_hide(show=[pilots]), call(pilots, "Train"), show_hide(hide=[own])], 1.9),
-        paint_opener()]}
+        paint_opener()] + base_tutorial.hangar_owned_pointers(state=(0, 1.0), crew=(-1.0, -3.4), seat=(-1.7, -2.8),
+                                                              upgrade=(-1.6, -2.2))}
     shop = {"name": "Shop", "active": False, "children": [
         label("PriceLabel", "tPlanePrice", (-1.9, 1.6, -0.02), size=0.035, anchor=3, alignment=0),
         text("Price", "", position=(1.5, 1.6, -0.02), size=0.045, anchor=5, alignment=2, color="#E8B23AFF"),
         panel("PriceIcon", "Gold", (1.75, 1.6, -0.02), (0.25, 0.25, 1)),
         button("Buy", "tBuyPlane", (0, 1.0, -0.05), [call(screen, "TryPurchasePlane")], width=3.6),
         dict(button("BuyFree", "tBuyPlaneFree", (0, 1.0, -0.05), [call(screen, "TryPurchasePlane")], width=3.6),
-             active=False)]}
+             active=False)] + base_tutorial.hangar_shop_pointers((0, 1.0))}
     body = [text("PlaneName", "", position=(0, 2.8, -0.02), size=0.045),
             small_button("Info", "tPlaneInfo", (0, 2.3, -0.05), [call(b.path("HelpWindow"), "ShowFromPage")], 0.5),
             small_button("Prev", "tBasePrevTab", (-1.65, 2.3, -0.05), [call(screen, "ShowPrewShopPlane")], 0.6),
             small_button("Next", "tBaseNextTab", (1.65, 2.3, -0.05), [call(screen, "ShowNextShopPlane")], 0.6),
             text("ParamLabels", "", position=(-1.9, -0.05, -0.02), size=0.03, anchor=0, alignment=0, color="#C8D2DCFF"),
             text("Params", "", position=(1.9, -0.05, -0.02), size=0.03, anchor=2, alignment=2),
-            owned, shop, loadout_column(own)]
+            owned, shop, loadout_column(own), base_tutorial.hangar_other_plane_pointer((1.65, 2.3))]
     return b.window("HangarWindow", "tBaseTabHangar", body, size=(4.2, 7.6), x=4.0, close_actions=[call(b.BASE, "Overview")])
 
 

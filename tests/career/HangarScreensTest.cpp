@@ -3,9 +3,11 @@
 // the base skills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "CareerTestSupport.h"
 #include "career/AirplaneMaterialManager.h"
@@ -552,6 +554,43 @@ TEST_F(HangarTest, TheAssignListHoldsFitPilotsNotInTheShownPlane) {
         if (!train[i]->IsForRecruit()) lastRoster = i;
     EXPECT_EQ(train[lastRoster], Player::GetPilot(hurt));
     (void)bomber;
+}
+
+// Nobody is made or trained as a gunner: a gunner's seat takes a fighter pilot (its skill when made).
+TEST_F(HangarTest, AGunnersSeatTakesAFighterPilot) {
+    struct Case {
+        std::vector<int32_t> skills;
+        ePilotSkill seat;
+        bool fits;
+    } cases[] = {
+        {{2, 0, 0, 0}, ePilotSkill::gunner, true},        {{0, 0, 1, 0}, ePilotSkill::gunner, true},
+        {{0, 3, 0, 0}, ePilotSkill::gunner, false},       {{0, 0, 0, 1}, ePilotSkill::gunner, false},
+        {{2, 0, 0, 0}, ePilotSkill::bomberPilot, false},  {{2, 0, 0, 0}, ePilotSkill::fighterPilot, true},
+        {{0, 0, 1, 0}, ePilotSkill::fighterPilot, false}, {{0, 0, 0, 0}, ePilotSkill::gunner, false},
+    };
+    for (const Case& c : cases) {
+        Pilot p;
+        p.skills = c.skills;
+        EXPECT_EQ(p.FitsSeat(c.seat), c.fits) << c.skills[0] << c.skills[1] << c.skills[2] << c.skills[3] << " in seat "
+                                              << static_cast<int>(c.seat);
+    }
+    // The pilots screen offers a free fighter pilot for the seat, and the tutorial counts on it.
+    auto fighter = Player::AddStartPlane(kFighter, 0);
+    const int bomberPilot = Player::CreateAndAddPilot(ePilotSkill::bomberPilot);
+    EXPECT_EQ(Player::GetFreePilotForSeat(ePilotSkill::gunner), nullptr);
+    const int spare = Player::CreateAndAddPilot(ePilotSkill::fighterPilot);
+    EXPECT_EQ(Player::GetFreePilotForSeat(ePilotSkill::gunner), Player::GetPilot(spare));
+    Tutorial::SetStep(100);
+    MenuPilots::InitPilotsToRecruit();
+    const auto list = MenuPilots::ListedPilots(MenuPilots::eMode::Assign, static_cast<int>(ePilotSkill::gunner), fighter.get());
+    EXPECT_EQ(std::count(list.begin(), list.end(), Player::GetPilot(spare)), 1);
+    EXPECT_EQ(std::count(list.begin(), list.end(), Player::GetPilot(bomberPilot)), 0);
+    int candidates = 0;
+    for (const Pilot* p : list) {
+        EXPECT_GT(p->GetSkill(static_cast<int>(ePilotSkill::fighterPilot)), 0);
+        candidates += p->IsForRecruit();
+    }
+    EXPECT_GT(candidates, 0) << "fighter candidates too";
 }
 
 TEST_F(HangarTest, BaseSkillsCostExperienceUpToTheTop) {

@@ -45,16 +45,22 @@ protected:
     /// Stores nation 0's advanced career after `finished` missions with that campaign progress and fuel.
     /// A career past the tutorial unless a step is given.
     void StoreCareer(int finished, const std::string& progress, int32_t fuel,
-                     eTutorial step = eTutorial::endTutorialBase) {
+                     eTutorial step = eTutorial::endTutorialBase, int32_t gold = -1) {
         Store store(dir);
         Player::SetAdvancedMode(true);
         Player::SetNation(eNation::us);
         Tutorial::SetStep(step);
         Player::finishedMissions = finished;
         Campaigns::LoadFromString(progress);
+        if (gold >= 0) Player::cash[static_cast<size_t>(eCash::gold)] = gold;
         // More than the tanks hold would be sold off with a box at the start.
         Player::cash[static_cast<size_t>(eCash::fuel)] = std::min(fuel, Player::FuelStorage());
         Player::Save();
+    }
+    /// Nation 0's stored career, loaded into this process (the store open).
+    static bool LoadCareer() {
+        Player::SetAdvancedMode(true);
+        return Player::LoadNationSaveText(eng::SecureStore::Instance().GetString(Player::GetSaveKey(eNation::us, true)));
     }
     bool NationStored() {
         Store store(dir);
@@ -85,12 +91,35 @@ TEST_F(BaseRun, TheBaseOfAStoredCareerShowsItsAirfieldHangarPlanesAndBriefing) {
         EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/" + shot + ".png")) << shot;
 }
 
-TEST_F(BaseRun, TheTutorialOfTheSecondVisitShowsItsBoxesInOrderAndPointsAtTheHangar) {
-    StoreCareer(2, "cmp|2", 5000, eTutorial::startMission2);
+// Two runs on one career: the free plane taken at its step, then the visit begun again to crew and set
+// both planes up to the briefing's step.
+TEST_F(BaseRun, TheTutorialOfTheSecondVisitGivesTheFreePlaneThenCrewsAndSetsBothPlanes) {
+    StoreCareer(2, "cmp|2", 5000, eTutorial::startMission2, 500);
     const ProgramResult r =
-        RunIn(dir, "--headless --gl --frames 3000 --script " + Script("base_tutorial_second_visit.zscript"));
+        RunIn(dir, "--headless --gl -seed 2 --frames 4000 --script " + Script("base_tutorial_second_visit.zscript"));
     ExpectPassed(r, "base_tutorial_second_visit.zscript");
     EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/tutorial_pointer_hangar.png"));
+    {
+        Store store(dir);
+        ASSERT_TRUE(LoadCareer());
+        ASSERT_EQ(Player::GetPlanesCount(), 2);
+        EXPECT_EQ(Player::planes[1]->templateID, "Ab__SBD_Dauntless");
+        EXPECT_EQ(Player::GetGold(), 500) << "the tutorial's plane is free";
+        EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::recruitPilots));
+    }
+
+    const ProgramResult crew =
+        RunIn(dir, "--headless -seed 2 --frames 4000 --script " + Script("base_tutorial_second_visit_crew.zscript"));
+    ExpectPassed(crew, "base_tutorial_second_visit_crew.zscript");
+    Store store(dir);
+    ASSERT_TRUE(LoadCareer());
+    ASSERT_EQ(Player::GetPlanesCount(), 2);
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::startMission3));
+    EXPECT_EQ(Player::planes[0]->state, static_cast<int32_t>(ePlaneState::stayInBase));
+    EXPECT_EQ(Player::planes[1]->state, static_cast<int32_t>(ePlaneState::fly));
+    EXPECT_TRUE(Player::planes[1]->HasPilots());
+    EXPECT_EQ(Player::pilots.size(), 3u) << "two recruits";
+    EXPECT_LT(Player::GetGold(), 500) << "recruits are paid";
 }
 
 TEST_F(BaseRun, AfterFourMissionsTheWorldMapOffersTheOpenCampaigns) {

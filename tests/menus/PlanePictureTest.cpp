@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "career/CareerTestSupport.h"
@@ -118,6 +119,44 @@ TEST_F(PlanePictureTest, FramingStaysFiniteForEveryModelSize) {
     const auto f = PlanePicture::PlanePictureHelper::Frame({0, 0, 0}, {6, 1.2f, 5}, 1.84f);
     EXPECT_NEAR(f.bodyPosition.y - f.shadowPosition.y, 1.84f, 1e-3f);
     EXPECT_FLOAT_EQ(f.bodyPosition.z, 18);  // 3 · max(6, 5, 2.5 · 1.2)
+}
+
+// A plane that leaves the career (sold, or its career replaced by a load) frees its picture at once;
+// the other planes keep theirs.
+TEST_F(PlanePictureTest, APlaneLeavingTheCareerFreesItsPicture) {
+    PlanePicture::Initialize();
+    auto kept = Player::planes[0];
+    auto gone = Player::AddStartPlane(CareerTest::kBomber, 0);
+    for (const auto& owned : {kept, gone}) {
+        PlaneBody* b = Body(owned);
+        ASSERT_NE(PlanePicture::Sync(b), nullptr);
+        Object::DestroyImmediate(b->gameObject());
+    }
+    RunFrames(1);  // the copies' parts let go of their planes
+    const int32_t id = gone->id;
+    const std::shared_ptr<PlanePicture::Data> picture = PlanePicture::pictures->at(id);
+    ASSERT_NE(picture->texture, nullptr);
+    Player::planes.pop_back();
+    gone.reset();
+    EXPECT_FALSE(PlanePicture::pictures->count(id));
+    EXPECT_EQ(picture->texture, nullptr);
+    ASSERT_TRUE(PlanePicture::pictures->count(kept->id));
+    EXPECT_NE(PlanePicture::pictures->at(kept->id)->texture, nullptr);
+}
+
+// The career's planes and the pictures are both kept until the program ends, and are then freed in
+// an order nobody chose: a program that exits with a stored picture ends cleanly.
+TEST_F(PlanePictureTest, AProgramExitingWithAStoredPictureEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PlanePicture::Initialize();
+            PlaneBody* b = Body(Player::planes[0]);
+            if (!PlanePicture::Sync(b)) std::_Exit(3);
+            Object::DestroyImmediate(b->gameObject());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

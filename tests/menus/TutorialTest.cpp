@@ -20,6 +20,8 @@
 #include "flight/FlightTestSupport.h"
 #include "editor/CustomMissionData.h"
 #include "flight/hud/Message.h"
+#include "career/MenuPilots.h"
+#include "career/PlayerPlanes.h"
 #include "menus/BaseMenu.h"
 #include "menus/ResourcesMenu.h"
 #include "menus/StructuresMenu.h"
@@ -488,6 +490,83 @@ TEST_F(TutorialTest, BaseWindowsMoveTheHangarAndFourthBaseSteps) {
     EXPECT_TRUE(ReachesStep(57, 0.3f));
     StructuresMenu::isOpen = false;
     EXPECT_TRUE(ReachesStep(53, 0.3f));
+}
+
+// The free bomber (a bomber's and a gunner's seat, both empty): the recruiting box, then the pilots
+// screen's box once it is open; recruits that can fill both seats move on and send the screen back.
+TEST_F(TutorialTest, RecruitingWaitsForThePilotsScreenAndStepsItBackOnceTheSeatsCanBeFilled) {
+    Player::finishedMissions = 2;
+    const size_t crews = Player::pilots.size();
+    PlayerPlane* second = Own("Ab__SBD_Dauntless", 0);
+    second->InitPilots();
+    Player::pilots.resize(crews);  // bought without its crew
+    ASSERT_EQ(second->GetPilotTypes(), (std::vector<ePilotSkill>{ePilotSkill::bomberPilot, ePilotSkill::gunner}));
+    GameObject* hangar = GameObject::Create("hangar");
+    hangar->SetActive(false);
+    GameObject* screen = GameObject::Create("pilots");
+    screen->SetActive(false);
+    auto* pilots = screen->AddComponent<MenuPilots>();
+    pilots->baseWindow = Handle<GameObject>(hangar);
+    Tutorial::SetStep(eTutorial::recruitPilots);
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_CD"));
+    CloseBox();
+    Seconds(1);
+    EXPECT_FALSE(MessageBox::IsOpen()) << "the next box waits for the pilots screen";
+    screen->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_CE"));
+    CloseBox();
+    // A bomber pilot alone leaves the gunner's seat without anyone.
+    Player::CreateAndAddPilot(ePilotSkill::bomberPilot);
+    Seconds(0.5f);
+    EXPECT_EQ(Tutorial::step, S(eTutorial::recruitPilots));
+    EXPECT_TRUE(screen->activeSelf());
+    // A fighter pilot can man the gunner's seat.
+    Player::CreateAndAddPilot(ePilotSkill::fighterPilot);
+    EXPECT_TRUE(ReachesStep(S(eTutorial::assignPilots), 0.3f));
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(hangar->activeSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_CF"));
+    CloseBox();
+    for (int seat = 0; seat < 2; ++seat) second->SetPilot(seat, Player::GetPilotsCount() - 2 + seat);
+    EXPECT_TRUE(ReachesStep(S(eTutorial::setupPlane), 0.3f));
+}
+
+TEST_F(TutorialTest, StateAndOtherPlaneConditionsFollowTheHangarsPlane) {
+    PlayerPlane* first = Player::planes[0].get();
+    PlayerPlane* second = Own(CareerTest::kFighter, 0);
+    auto* t = GameObject::Create("tutorial")->AddComponent<Tutorial>();
+    struct Case {
+        int32_t step;
+        int shown;  // the hangar's plane: 0, 1, or -1 for none
+        int32_t firstState, secondState;
+        bool state, otherPlane;
+    } cases[] = {
+        {36, 1, 1, 0, true, false},    // the new plane should fly
+        {36, 1, 1, 1, false, true},    // it flies; the first should be kept in the base
+        {36, 0, 1, 1, true, false},
+        {36, 0, 0, 1, false, false},   // both set
+        {36, -1, 1, 1, false, true},   // no plane shown: the way to plane 0
+        {44, 1, 0, 1, false, true},    // at 44 both should fly
+        {44, 0, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "step " << c.step << ", shown " << c.shown << ", states " << c.firstState
+                                          << "/" << c.secondState);
+        Tutorial::step = c.step;
+        first->state = c.firstState;
+        second->state = c.secondState;
+        PlayerPlanes::playerPlane = c.shown < 0 ? nullptr : Player::planes[static_cast<size_t>(c.shown)];
+        ShowWhenScriptConditionResult state{"", !c.state}, other{"", !c.otherPlane};
+        t->Condition_SetupPlane_ShowSwitchPlaneStatusButton(state);
+        t->Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane(other);
+        EXPECT_EQ(state.ret, c.state);
+        EXPECT_EQ(other.ret, c.otherPlane);
+    }
+    PlayerPlanes::playerPlane = nullptr;
 }
 
 }  // namespace
