@@ -16,10 +16,12 @@ SETUP_BOTH, START_4 = 44, 45
 RESOURCES, STRUCTURES, SKILLS, TRAIN, UPGRADE = 51, 52, 53, 54, 55
 END_BASE = 100
 # Tab: the steps that point at it, and the windows that hide it (the one it opens, and those the
-# player goes on to from there).
+# player goes on to from there). The shop is reached from the grid even with the hangar open; the new
+# plane's crew from the hangar, so the Planes tab's second hand hides there.
 HANGAR_SCREENS = ["HangarWindow", "PilotsWindow", "UpgradesWindow"]
 TAB_POINTERS = [("Hangar", [OPEN_HANGAR, SETUP_PLANE, SETUP_BOTH, TRAIN, UPGRADE], HANGAR_SCREENS),
-                ("Planes", [BUY_PLANES, RECRUIT, ASSIGN], ["PlanesWindow"] + HANGAR_SCREENS),
+                ("Planes", [BUY_PLANES], ["PlanesWindow"]),
+                ("Planes", [RECRUIT, ASSIGN], ["PlanesWindow"] + HANGAR_SCREENS),
                 ("Briefing", [START_3, START_4], ["BriefingChooseWindow"]),
                 ("Buildings", [STRUCTURES], ["StructuresWindow"]),
                 ("Skills", [SKILLS], ["SkillsWindow"])]
@@ -65,7 +67,8 @@ def pointers():
     hands = []
     for tab, steps, windows in TAB_POINTERS:
         x = round(-b.TAB_STEP * (len(b.TABS) - 1) / 2 + b.TAB_STEP * names.index(tab), 3)
-        hands.append(pointer("Pointer" + tab, (x, b.TAB_Y - 0.75, -0.6), steps, [b.path(w) for w in windows], up=True))
+        name = "Pointer" + tab + ("Crew" if steps == [RECRUIT, ASSIGN] else "")
+        hands.append(pointer(name, (x, b.TAB_Y - 0.75, -0.6), steps, [b.path(w) for w in windows], up=True))
     hands.append(pointer("PointerResources", (0, -3.7, -0.6), [RESOURCES], [b.path("ResourcesWindow")], up=False))
     return {"name": "TutorialPointers", "children": hands}
 

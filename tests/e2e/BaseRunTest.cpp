@@ -57,10 +57,10 @@ protected:
         Player::cash[static_cast<size_t>(eCash::fuel)] = std::min(fuel, Player::FuelStorage());
         Player::Save();
     }
-    /// Nation 0's stored career, loaded into this process (the store open).
-    static bool LoadCareer() {
-        Player::SetAdvancedMode(true);
-        return Player::LoadNationSaveText(eng::SecureStore::Instance().GetString(Player::GetSaveKey(eNation::us, true)));
+    /// Nation 0's stored career of that mode, loaded into this process (the store open).
+    static bool LoadCareer(bool advanced = true) {
+        Player::SetAdvancedMode(advanced);
+        return Player::LoadNationSaveText(eng::SecureStore::Instance().GetString(Player::GetSaveKey(eNation::us, advanced)));
     }
     bool NationStored() {
         Store store(dir);
@@ -120,6 +120,25 @@ TEST_F(BaseRun, TheTutorialOfTheSecondVisitGivesTheFreePlaneThenCrewsAndSetsBoth
     EXPECT_TRUE(Player::planes[1]->HasPilots());
     EXPECT_EQ(Player::pilots.size(), 3u) << "two recruits";
     EXPECT_LT(Player::GetGold(), 500) << "recruits are paid";
+}
+
+TEST_F(BaseRun, TheTutorialsLastVisitInBasicModeEndsAfterAnUpgrade) {
+    {
+        Store store(dir);
+        Player::SetAdvancedMode(false);
+        Player::SetNation(eNation::us);
+        Tutorial::SetStep(49);
+        Player::finishedMissions = 4;
+        Campaigns::LoadFromString("cmp|100|200|300");
+        Player::cash[static_cast<size_t>(eCash::gold)] = 500;
+        Player::Save();
+    }
+    const ProgramResult r = RunIn(dir, "--headless --frames 3000 --script " + Script("base_tutorial_fourth_visit_basic.zscript"));
+    ExpectPassed(r, "base_tutorial_fourth_visit_basic.zscript");
+    Store store(dir);
+    ASSERT_TRUE(LoadCareer(false));
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::endTutorialBase));
+    EXPECT_TRUE(Player::planes[0]->HasAnyUpgrade());
 }
 
 TEST_F(BaseRun, AfterFourMissionsTheWorldMapOffersTheOpenCampaigns) {
