@@ -103,7 +103,7 @@ TEST_F(BaseRun, TheTutorialOfTheSecondVisitGivesTheFreePlaneThenCrewsAndSetsBoth
         Store store(dir);
         ASSERT_TRUE(LoadCareer());
         ASSERT_EQ(Player::GetPlanesCount(), 2);
-        EXPECT_EQ(Player::planes[1]->templateID, "Ab__SBD_Dauntless");
+        EXPECT_EQ(Player::planes[1]->templateID, "As__P38_Lightning");
         EXPECT_EQ(Player::GetGold(), 500) << "the tutorial's plane is free";
         EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::recruitPilots));
     }
@@ -118,8 +118,8 @@ TEST_F(BaseRun, TheTutorialOfTheSecondVisitGivesTheFreePlaneThenCrewsAndSetsBoth
     EXPECT_EQ(Player::planes[0]->state, static_cast<int32_t>(ePlaneState::stayInBase));
     EXPECT_EQ(Player::planes[1]->state, static_cast<int32_t>(ePlaneState::fly));
     EXPECT_TRUE(Player::planes[1]->HasPilots());
-    EXPECT_EQ(Player::pilots.size(), 3u) << "two recruits";
-    EXPECT_LT(Player::GetGold(), 500) << "recruits are paid";
+    EXPECT_EQ(Player::pilots.size(), 2u) << "one recruit";
+    EXPECT_LT(Player::GetGold(), 500) << "the recruit is paid";
 }
 
 TEST_F(BaseRun, TheTutorialsLastVisitInBasicModeEndsAfterAnUpgrade) {
