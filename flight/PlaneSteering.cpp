@@ -312,6 +312,8 @@ Routine PlaneSteering::CheckDeadPlane() {
             continue;
         }
         co_await WaitForSeconds(1);
+        // Decided already (the success window is open): no failure radio, no game over.
+        if (Mission::EndWindowShown()) co_return;
         if (GameObject* ui = ingameUI.get()) ui->SetActive(false);
         Radio::Stop();
         Radio::Message(eRadio::missionFailedDestroyed);

@@ -105,8 +105,11 @@ public:
     /// Books the finished mission in the career.
     static void ExecuteEndMission(bool skippedTutorial, bool debugWin);
     static void PrepareGameOver();
-    /// Opens the failure window for the loss of the player's planes.
+    /// Opens the failure window for the loss of the player's planes, unless the mission's end window
+    /// is already open: a plane lost after that changes nothing.
     static void GameOver(bool planeCrashedGroundOrHull);
+    /// The running mission's success or failure window is open: its result stands.
+    static bool EndWindowShown();
     void CancelHiddenUiMode();
     void OnSkipTutorial();
     void Print();

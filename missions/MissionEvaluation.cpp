@@ -384,11 +384,22 @@ void Mission::ExecuteEndMission(bool skippedTutorial, bool debugWin) {
 
 void Mission::PrepareGameOver() { gameOver = true; }
 
+bool Mission::EndWindowShown() {
+    const Mission* m = instance.get();
+    return m && m->endWindowShown;
+}
+
 void Mission::GameOver(bool planeCrashedGroundOrHull) {
     Mission* m = instance.get();
     // A start that failed has its own failure window open already.
     if (m && m->startFailed) return;
     if (!m) return;
+    // The plane flies on behind the success window (or a task's failure window): its loss must not
+    // cover that window with a second one, nor take the reward away.
+    if (m->endWindowShown) {
+        Log::Info("Mission: the plane was lost after the end window opened; the result stands");
+        return;
+    }
     Log::Info("Mission: ended, failed: the plane was destroyed at " +
               std::to_string(static_cast<int>(Time::time())) + " s of game time");
     m->CancelHiddenUiMode();

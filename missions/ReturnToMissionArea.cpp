@@ -10,6 +10,7 @@
 #include "flight/aircraft/PlaneBody.h"
 #include "flight/PlaneSteering.h"
 #include "flight/hud/Message.h"
+#include "missions/Mission.h"
 
 using namespace eng;
 
@@ -47,6 +48,8 @@ void ReturnToMissionArea::Check() {
     if (!plane) return;
     Hide(arrowRight.get());
     Hide(arrowLeft.get());
+    // Once the end window is open the sortie is over: no countdown, no damage behind the window.
+    if (Mission::EndWindowShown()) return;
     Transform* t = plane->transform();
     const Vector3 p = t->position();
     const Vector3 out(p.x, 0, p.z);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionRuntimeSupport.h"
+#include "flight/aircraft/PlaneBody.h"
 #include "core/platform/Platform.h"
 #include "core/stores/SaveWrapper.h"
 #include "engine/math/Random.h"
@@ -374,6 +375,25 @@ TEST_F(MissionFlowTest, LossDuringTheSuccessWaitShowsOnlyTheFailure) {
     EXPECT_FALSE(mission->primaryCompleted);
     EXPECT_EQ(Clicks(mission->completeButton), 0);
     EXPECT_FALSE(Has(RadioQueue(), "Misc/missionCompleteAttack"));
+}
+
+// A plane that flies on behind the success window (the player reading the report) and crashes or
+// leaves the area: the win stands, with no failure radio and no failure window over the report.
+TEST_F(MissionFlowTest, APlaneLostAfterTheSuccessWindowOpensLeavesTheWin) {
+    Begin({MakeTask(D, eqType::tank, 1)});
+    SetCount(MissionGenerator::tasks[0], 0);
+    RunSeconds(11);
+    ASSERT_EQ(Clicks(mission->completeButton), 1);
+    ASSERT_NE(PlaneSteering::GetPlane(), nullptr);
+    eng::Object::Destroy(PlaneSteering::GetPlane()->gameObject());
+    RunSeconds(8);
+    EXPECT_EQ(Clicks(mission->failButton), 0);
+    EXPECT_FALSE(Mission::gameOver);
+    EXPECT_FALSE(Has(RadioQueue(), "Misc/missionFailedDestroyed"));
+    Mission::GameOver(true);
+    EXPECT_EQ(Clicks(mission->failButton), 0);
+    mission->ClaimMissionReward();
+    EXPECT_EQ(Player::finishedMissions, 6);
 }
 
 // How many of `n` crash failures show the steering tip; each opens the failure window.

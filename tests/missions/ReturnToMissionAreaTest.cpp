@@ -16,6 +16,7 @@
 #include "flight/PlaneSteering.h"
 #include "flight/aircraft/PlaneBody.h"
 #include "flight/hud/Message.h"
+#include "missions/Mission.h"
 #include "missions/ReturnToMissionArea.h"
 
 using namespace eng;
@@ -157,6 +158,26 @@ TEST_F(ReturnToMissionAreaTest, WithoutAPlayerPlaneNothingHappens) {
     area->Check();
     EXPECT_EQ(area->counter, 4);
     EXPECT_TRUE(hull->IsAlive());
+}
+
+// Behind the open success window the countdown no longer runs: no banner, no damage.
+TEST_F(ReturnToMissionAreaTest, OnceTheEndWindowIsOpenTheCountdownStops) {
+    GameObject* g = GameObject::Create("Mission");
+    g->SetActive(false);  // the mission's own start is not wanted here
+    Mission* m = g->AddComponent<Mission>();
+    Mission::instance = Handle<Mission>(m);
+    m->endWindowShown = true;
+    Place(4600, 90);
+    area->counter = 0;
+    area->Check();
+    EXPECT_TRUE(hull->IsAlive());
+    EXPECT_EQ(bannerText->text(), "");
+    EXPECT_FALSE(right->activeSelf());
+    EXPECT_FALSE(left->activeSelf());
+    m->endWindowShown = false;
+    area->Check();
+    EXPECT_FALSE(hull->IsAlive());
+    Mission::instance = {};
 }
 
 }  // namespace
