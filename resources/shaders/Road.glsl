@@ -7,23 +7,13 @@
 #pragma property _MainTex white
 #pragma property _HueColor 1 1 1 1
 #pragma global _Shadows sampler2D
-#pragma global _ColorFog vec4
-#pragma global _ColorFogSun vec4
-#pragma global _FogStart float
-#pragma global _FogLength float
-#pragma global _SunDir vec4
+#include "include/WeatherFog"
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _HueColor;
 
-vec3 RoadFog(vec3 c, vec3 world) {
-    if (_FogLength <= 0.0) return c;
-    vec3 d = world - zel_CameraPos.xyz;
-    float f = clamp((length(d) - _FogStart) / _FogLength, 0.0, 1.0);
-    float sun = clamp(dot(normalize(d), -_SunDir.xyz) * 0.5 + 0.5, 0.0, 1.0);
-    return mix(c, mix(_ColorFog.rgb, _ColorFogSun.rgb, sun * sun), f);
-}
 #vertex
+out vec4 vFog;
 out vec2 vUV;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -34,9 +24,13 @@ void main() {
     vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
     vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = zel_Color;
+#ifndef ZEL_PIXEL_FOG
+    vFog = WeatherFog(world.xyz);
+#endif
     gl_Position = zel_MatrixVP * world;
 }
 #fragment
+in vec4 vFog;
 in vec2 vUV;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -64,5 +58,9 @@ void main() {
     if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
         light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
 #endif
-    fragColor = vec4(RoadFog(c * light, vWorld), vColor.a);
+#ifdef ZEL_PIXEL_FOG
+    fragColor = vec4(ApplyWeatherFog(c * light, WeatherFog(vWorld)), vColor.a);
+#else
+    fragColor = vec4(ApplyWeatherFog(c * light, vFog), vColor.a);
+#endif
 }

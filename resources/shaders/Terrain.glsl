@@ -17,13 +17,9 @@
 #pragma property _HeightMapUV 0 0 0 0
 #pragma property _HeightScale 0 0 0 0
 #pragma global _Shadows sampler2D
-#pragma global _ColorFog vec4
-#pragma global _ColorFogSun vec4
 #pragma global _ColorWater vec4
-#pragma global _FogStart float
-#pragma global _FogLength float
-#pragma global _SunDir vec4
 #pragma global _beachSize float
+#include "include/WeatherFog"
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
@@ -36,15 +32,6 @@ uniform sampler2D _HeightMap;
 uniform vec4 _HeightMap_TexelSize;
 uniform vec4 _HeightMapUV;
 uniform vec4 _HeightScale;
-
-// Fog from the weather's distances; none until a weather publishes a fog length.
-vec3 TerrainFog(vec3 c, vec3 world) {
-    if (_FogLength <= 0.0) return c;
-    vec3 d = world - zel_CameraPos.xyz;
-    float f = clamp((length(d) - _FogStart) / _FogLength, 0.0, 1.0);
-    float sun = clamp(dot(normalize(d), -_SunDir.xyz) * 0.5 + 0.5, 0.0, 1.0);
-    return mix(c, mix(_ColorFog.rgb, _ColorFogSun.rgb, sun * sun), f);
-}
 
 vec3 Sea(sampler2D tex, vec2 uv) {
     if (dot(_ColorWater.rgb, vec3(1.0)) <= 0.0) return vec3(0.2, 0.35, 0.45);
@@ -62,6 +49,7 @@ vec3 Land(vec3 tex, vec4 col) {
     return mix(c, _RockColor.rgb, col.r);
 }
 #vertex
+out vec4 vFog;
 out vec2 vUV;
 out vec2 vWaterUV;
 out vec2 vLocal;
@@ -76,9 +64,13 @@ void main() {
     vWaterUV = zel_UV * _WaterTex_ST.xy + _WaterTex_ST.zw;
     vLocal = zel_Vertex.xz;
     vColor = zel_Color;
+#ifndef ZEL_PIXEL_FOG
+    vFog = WeatherFog(world.xyz);
+#endif
     gl_Position = zel_MatrixVP * world;
 }
 #fragment
+in vec4 vFog;
 in vec2 vUV;
 in vec2 vWaterUV;
 in vec2 vLocal;
@@ -132,5 +124,9 @@ void main() {
     if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
         light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
 #endif
-    fragColor = vec4(TerrainFog(c * light, vWorld), 1.0);
+#ifdef ZEL_PIXEL_FOG
+    fragColor = vec4(ApplyWeatherFog(c * light, WeatherFog(vWorld)), 1.0);
+#else
+    fragColor = vec4(ApplyWeatherFog(c * light, vFog), 1.0);
+#endif
 }

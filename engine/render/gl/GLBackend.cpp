@@ -174,6 +174,9 @@ void GLBackend::Shutdown() {
     glDeleteVertexArrays(1, &s.blitVao);
     glDeleteBuffers(1, &s.instanceVbo);
     s.ubo = s.blitVbo = s.blitVao = s.instanceVbo = 0;
+    if (s.countQueries[0]) glDeleteQueries(2, s.countQueries);
+    s.countQueries[0] = s.countQueries[1] = 0;
+    s.canCountShaded = -1;
     ++s.generation;
     s.warmed.clear();  // ids of a stopped context's pairings
     GpuTrash::Flush();

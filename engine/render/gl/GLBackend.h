@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -33,6 +34,15 @@ struct RenderStats {
     int warmUpDraws = 0;  // draws of the loading warm-up (not among drawCalls)
     int mergedDraws = 0;  // draw calls among drawCalls that drew several world-space meshes as one
     int merged = 0;       // renderers drawn by those calls
+};
+
+/// What one shader variant's draws cost in fragments since the counts were last cleared.
+struct FragmentCount {
+    std::string shader;  // the shader's name, then its keywords ("Terrain|SHORE")
+    int queue = 0;       // the first draw's render queue
+    int draws = 0;
+    int64_t shaded = 0;  // fragment shader runs (-1: the driver does not count them)
+    int64_t passed = 0;  // samples that passed the depth test
 };
 
 class GLBackend {
@@ -105,6 +115,18 @@ public:
     /// world-space particles) go out as one merged mesh (off: one upload and draw each, the
     /// benchmarks' baseline). The pictures are the same.
     static inline bool mergeWorldSpaceMeshes = true;
+    /// Whether the background (queues below 2000: sky, sun, far clouds) is drawn after the solid
+    /// opaque surfaces, at the far plane, so its fragments are shaded only where it shows (off: first,
+    /// under everything, the benchmarks' baseline). The pictures are the same.
+    static inline bool backgroundAfterOpaque = true;
+    /// Whether the weather's fog on the ground, roads and buildings is worked out per vertex (off:
+    /// per pixel, the benchmarks' baseline). Within a triangle it changes too slowly to show.
+    static inline bool vertexFog = true;
+    /// A measuring mode: every draw is wrapped in queries, and its fragments are summed by shader
+    /// (slow, as each draw waits for its answer). Off in play.
+    static inline bool countFragments = false;
+    static const std::vector<FragmentCount>& fragmentCounts();
+    static void ClearFragmentCounts();
 };
 
 }  // namespace eng

@@ -80,6 +80,23 @@ struct State {
     std::vector<uint32_t> mergedIndices;
     // Pairings of material and mesh (by id) drawn by a warm-up, and those met in the current one.
     std::set<std::pair<uint64_t, uint64_t>> warmed, warmedNow;
+    // The counting mode's queries (samples passed, fragment shader runs) and its sums by shader.
+    unsigned countQueries[2] = {0, 0};
+    int canCountShaded = -1;  // -1: not asked yet
+    std::vector<FragmentCount> fragmentCounts;
+};
+
+/// Counts the fragments of the draws issued while it lives, for the material's shader, when the
+/// counting mode is on.
+class FragmentCountScope {
+public:
+    explicit FragmentCountScope(const Material& mat);
+    ~FragmentCountScope();
+    FragmentCountScope(const FragmentCountScope&) = delete;
+    FragmentCountScope& operator=(const FragmentCountScope&) = delete;
+
+private:
+    const Material* mat_ = nullptr;
 };
 
 State& S();

@@ -27,6 +27,38 @@
 
 namespace eng {
 namespace gl {
+
+FragmentCountScope::FragmentCountScope(const Material& mat) {
+    if (!GLBackend::countFragments) return;
+    State& s = S();
+    if (!s.countQueries[0]) glGenQueries(2, s.countQueries);
+    if (s.canCountShaded < 0) s.canCountShaded = epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query") ? 1 : 0;
+    mat_ = &mat;
+    glBeginQuery(GL_SAMPLES_PASSED, s.countQueries[0]);
+    if (s.canCountShaded) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, s.countQueries[1]);
+}
+
+FragmentCountScope::~FragmentCountScope() {
+    if (!mat_) return;
+    State& s = S();
+    glEndQuery(GL_SAMPLES_PASSED);
+    if (s.canCountShaded) glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    GLint64 passed = 0, shaded = -1;
+    glGetQueryObjecti64v(s.countQueries[0], GL_QUERY_RESULT, &passed);
+    if (s.canCountShaded) glGetQueryObjecti64v(s.countQueries[1], GL_QUERY_RESULT, &shaded);
+    std::string key = mat_->shader() ? mat_->shader()->name() : "?";
+    for (const auto& k : mat_->keywords()) key += "|" + k;
+    auto it = std::find_if(s.fragmentCounts.begin(), s.fragmentCounts.end(),
+                           [&](const FragmentCount& c) { return c.shader == key; });
+    if (it == s.fragmentCounts.end()) {
+        s.fragmentCounts.push_back(FragmentCount{key, mat_->renderQueue(), 0, 0, 0});
+        it = s.fragmentCounts.end() - 1;
+    }
+    ++it->draws;
+    it->passed += passed;
+    it->shaded = shaded < 0 || it->shaded < 0 ? -1 : it->shaded + shaded;
+}
+
 namespace {
 
 void FillCameraBlock(const Matrix4x4& view, const Matrix4x4& proj, Vector3 camPos, int w, int h, int cullingMask) {
@@ -187,6 +219,7 @@ bool DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t coun
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     BindInstanceAttribs(const_cast<GpuMesh&>(g));
+    FragmentCountScope counted(*it.material);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4),
                             static_cast<GLsizei>(count));
@@ -277,6 +310,7 @@ bool DrawMerged(const std::vector<DrawItem>& items, size_t first, size_t count, 
     if (prog->locObjectToWorld >= 0) glUniformMatrix4fv(prog->locObjectToWorld, 1, GL_FALSE, m.m);
     if (prog->locWorldToObject >= 0) glUniformMatrix4fv(prog->locWorldToObject, 1, GL_FALSE, m.inverse().m);
     glBindVertexArray(g.vao);
+    FragmentCountScope counted(*it.material);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr);
     ++s.stats.drawCalls;
     s.stats.triangles += indices / 3;
@@ -288,12 +322,17 @@ bool DrawMerged(const std::vector<DrawItem>& items, size_t first, size_t count, 
 // Draws a camera's list. A material is applied only when it changes, or around a renderer that
 // overrides its values; runs of one mesh and material (opaque lists only) go out instanced, and runs
 // of world-space meshes of one material as one merged mesh.
-void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
+// Items [farBegin, farEnd) are drawn at the far plane (runs never cross those bounds: a run is of one
+// material).
+void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch, size_t farBegin = 0, size_t farEnd = 0) {
     State& s = S();
     const Material* lastMat = nullptr;
     const Renderer* lastRenderer = nullptr;
     bool lastHadBlock = false;
+    const bool far = farEnd > farBegin;
     for (size_t i = 0; i < items.size(); ++i) {
+        if (far && i == farBegin) glDepthRange(1.0, 1.0);
+        if (far && i == farEnd) glDepthRange(0.0, 1.0);
         const DrawItem& it = items[i];
         if (GLBackend::mergeWorldSpaceMeshes) {
             const size_t run = MergeableRun(items, i);
@@ -342,12 +381,41 @@ void DrawItems(std::vector<DrawItem>& items, bool mirrored, bool batch) {
             lastRenderer = it.renderer;
         }
         glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4));
+        {
+            FragmentCountScope counted(*it.material);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * 4));
+        }
         ++s.stats.drawCalls;
         s.stats.triangles += range.count / 3;
     }
+    if (far && farEnd >= items.size()) glDepthRange(0.0, 1.0);
     glBindVertexArray(0);
+}
+
+// Whether an opaque-list item covers what is behind it for good: drawn without blending and writing
+// its depth, so nothing drawn after it at the far plane shows through.
+bool Covers(const DrawItem& it) {
+    const Shader& sh = *it.material->shader();
+    return sh.blend() == BlendMode::Off && sh.zWrite();
+}
+
+// The background (sky, sun, far clouds: queues below 2000, drawn without depth writes) is moved behind
+// the solid opaque draws that follow it and drawn at the far plane, so it is shaded only where no
+// solid surface is: every pixel shows what it showed with the background first. Returns the moved
+// range, or an empty one where the background must stay first.
+std::pair<size_t, size_t> BackgroundAfterSolid(std::vector<DrawItem>& opaque) {
+    size_t background = 0;
+    while (background < opaque.size() && opaque[background].queue < 2000) {
+        const Shader& sh = *opaque[background].material->shader();
+        if (sh.zWrite() || sh.zTest() != ZTest::LessEqual) return {0, 0};
+        ++background;
+    }
+    size_t solid = background;
+    while (solid < opaque.size() && Covers(opaque[solid])) ++solid;
+    if (background == 0 || solid == background) return {0, 0};
+    std::rotate(opaque.begin(), opaque.begin() + static_cast<long>(background), opaque.begin() + static_cast<long>(solid));
+    return {solid - background, solid};
 }
 
 // View for a cube face looking along GL's face axis, with GL's face orientation.
@@ -413,7 +481,11 @@ void GLBackend::RenderCamera(Camera& cam, RenderTexture* target, int face) {
     std::vector<DrawItem>& opaque = s.opaque;
     std::vector<DrawItem>& transparent = s.transparent;
     QueueDraws(cam, planes, eye, camFwd, opaque, transparent);
-    DrawItems(opaque, mirrored, GLBackend::instancing);
+    // What a camera that keeps the depth it finds has drawn before is no far plane to test against.
+    const bool clearsDepth = cam.clearFlags != CameraClearFlags::Nothing;
+    const auto far = GLBackend::backgroundAfterOpaque && clearsDepth ? BackgroundAfterSolid(opaque)
+                                                                      : std::pair<size_t, size_t>{0, 0};
+    DrawItems(opaque, mirrored, GLBackend::instancing, far.first, far.second);
     DrawItems(transparent, mirrored, false);
     if (target && target->useMipMap && target->autoGenerateMips) GenerateMips(*target);
 }
@@ -474,6 +546,9 @@ int GLBackend::WarmUp(Camera& cam) {
     return fresh;
 }
 
+const std::vector<FragmentCount>& GLBackend::fragmentCounts() { return S().fragmentCounts; }
+void GLBackend::ClearFragmentCounts() { S().fragmentCounts.clear(); }
+
 void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
     State& s = S();
     if (!s.ready) return;
@@ -500,7 +575,10 @@ void GLBackend::Blit(Texture* src, RenderTexture* dst, Material* mat) {
     s.cull = -1;
     glBindVertexArray(s.blitVao);
     glVertexAttrib4f(1, 0, 0, -1, 1);  // the quad faces the viewer; meshes without normals read none
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    {
+        FragmentCountScope counted(*mat);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
     glVertexAttrib4f(1, 0, 0, 0, 1);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
