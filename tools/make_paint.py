@@ -205,6 +205,10 @@ HAIR = [(0.35, 0.25, 0.15), (0.10, 0.08, 0.06), (0.80, 0.65, 0.35), (0.55, 0.30,
 
 
 def portrait_part(kind, race, k):
+    return portrait_layer(kind, race, k).bytes()
+
+
+def portrait_layer(kind, race, k):
     cv = Canvas(64, 64)
     rnd = random.Random("%s%d%d" % (kind, race, k))
     skin = SKIN[race]
@@ -255,7 +259,7 @@ def portrait_part(kind, race, k):
             for x in range(64):
                 if abs(x - 32) < 10 + (y - 50) * 2.2:
                     cv.set(x, y, (220, 225, 235, 255) if (x // 4) % 2 else (140, 160, 200, 255))
-    return cv.bytes()
+    return cv
 
 
 def write_portraits():
@@ -276,9 +280,55 @@ def write_portraits():
     write_json(base + "Pilot.mat", {"shader": "PilotPortrait", "properties": {}})
 
 
+def over(dst, src):
+    """Draws src over dst where src is not transparent (the parts are hard-edged)."""
+    for y in range(dst.h):
+        for x in range(dst.w):
+            c = src.get(x, y)
+            if c[3]:
+                dst.set(x, y, c)
+
+
+# The message box's three speakers, put together from the pilot parts: (background, parts, extra).
+SPEAKERS = {
+    "Default": ((0.37, 0.50, 0.62), [("Jacket", 0, 4), ("Head", 0, 0), ("Eyes", 0, 1), ("Nose", 0, 1),
+                                     ("Mouth", 0, 0), ("Hair", 0, 3), ("Hat", 0, 2)], "peak"),
+    "Mechanic": ((0.54, 0.44, 0.27), [("Suit", 0, 1), ("Head", 0, 0), ("Eyes", 0, 2), ("Nose", 0, 2),
+                                      ("Mouth", 0, 1), ("Beard", 0, 2), ("Hair", 0, 0), ("Hat", 0, 1)], None),
+    "Nurse": ((0.85, 0.63, 0.66), [("Head", 0, 0), ("Eyes", 0, 0), ("Nose", 0, 0), ("Mouth", 0, 0),
+                                   ("Hair", 0, 2)], "nurse"),
+}
+
+
+def speaker_portrait(name):
+    bkg, parts, extra = SPEAKERS[name]
+    cv = Canvas(64, 64, c8(bkg))
+    if extra == "nurse":
+        # Long hair behind the head, a white dress and a white cap with a red cross.
+        hair = c8(HAIR[2])
+        cv.shape(lambda x, y: ((x - 32) / 18) ** 2 + ((y - 30) / 22) ** 2 <= 1 and y < 50, hair)
+        cv.shape(lambda x, y: y >= 50 and abs(x - 32) < 10 + (y - 50) * 2.2, (240, 240, 236, 255))
+    for kind, race, k in parts:
+        over(cv, portrait_layer(kind, race, k))
+    if extra == "peak":
+        cv.rect(18, 19, 46, 22, (25, 22, 18, 255))  # the cap's peak
+        cv.ellipse(32, 14, 2.5, 2.5, (230, 190, 60, 255))  # its badge
+    if extra == "nurse":
+        cv.shape(lambda x, y: ((x - 32) / 14) ** 2 + ((y - 14) / 6) ** 2 <= 1 and y < 16, (250, 250, 250, 255))
+        cv.rect(30, 9, 34, 16, (200, 30, 40, 255))
+        cv.rect(28, 11, 36, 14, (200, 30, 40, 255))
+    return cv.bytes()
+
+
+def write_speaker_portraits():
+    for name in SPEAKERS:
+        write("MUI/Textures/Portrait_%s.png" % name, speaker_portrait(name))
+
+
 def main():
     write_paint()
     write_portraits()
+    write_speaker_portraits()
     print("paint: %d schemes, %d masks; pilot portrait parts" % (len(NATION_ROWS) * 5 + 1, MASKS))
 
 

@@ -32,10 +32,12 @@ MATERIALS = {
     "Thumb": ("Transparent", "#FFFFFFA0"),
     "Drawer": ("MUI_Panel", "#3A2F55"),
     "Fade": ("Transparent", "#00000000"),
-    "Nurse": ("MUI_Panel", "#D9A0A8"),
-    "Mechanic": ("MUI_Panel", "#8A6F45"),
-    "Pilot": ("MUI_Panel", "#5F7F9F"),
+    "Nurse": ("MUI_Panel", "#FFFFFF"),
+    "Mechanic": ("MUI_Panel", "#FFFFFF"),
+    "Pilot": ("MUI_Panel", "#FFFFFF"),
 }
+# The message box's speakers: their pictures come from tools/make_paint.py.
+PORTRAITS = {"Nurse": "Nurse", "Mechanic": "Mechanic", "Pilot": "Default"}
 
 
 def write(path, data):
@@ -122,7 +124,10 @@ def kit(node):
 
 def templates():
     for name, (shader, colour) in MATERIALS.items():
-        write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": {"_Color": colour}})
+        props = {"_Color": colour}
+        if name in PORTRAITS:
+            props["_MainTex"] = "MUI/Textures/Portrait_" + PORTRAITS[name]
+        write("MUI/Materials/%s.mat" % name, {"shader": shader, "properties": props})
 
     # The gamepad selection frame: a border 8 of 32 texels wide, sliced so that it keeps its width.
     write_png("MUI/Textures/SelectionFrame.png", 32, 32,
