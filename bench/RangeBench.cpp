@@ -41,6 +41,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "flight/PlaneCamera.h"
+#include "world/L_O_D.h"
 #include "world/preview/WorldPreview.h"
 
 using namespace eng;
@@ -253,8 +254,25 @@ BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.
 // The staging baseline keeps every mesh upload's staging, as the renderer did before it let big ones go.
 // The apart baseline uploads and draws each trail on its own, as the renderer did before it merged
 // world-space meshes of one material side by side in the draw order.
+// The near-models baseline shows every object's near model at any distance, as before the templates
+// carried distance switches.
+void ShowNearModelsOnly() {
+    for (L_O_D* l : GameObject::FindObjectsOfType<L_O_D>()) {
+        l->SetCloseLOD();
+        l->SetEnabled(false);
+    }
+    for (L_O_D_r* l : GameObject::FindObjectsOfType<L_O_D_r>()) {
+        l->ChangeLOD(0);
+        l->DisableLOD(true);
+    }
+    for (L_O_D_r_childs* l : GameObject::FindObjectsOfType<L_O_D_r_childs>()) {
+        l->ChangeLOD(0);
+        l->DisableLOD(true);
+    }
+}
+
 void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true,
-                bool keepStaging = false, bool merge = true) {
+                bool keepStaging = false, bool merge = true, bool distanceSwitches = true) {
     GLBackend::uploadScratchKeptBytes = keepStaging ? ~size_t{0} : size_t{1} << 20;
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
@@ -267,6 +285,7 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     GLBackend::sunOnlyPrograms = sunOnly;
     RenderSystem::overlapRaster = overlap;
     GLBackend::mergeWorldSpaceMeshes = merge;
+    if (!distanceSwitches) ShowNearModelsOnly();
     Engine::RunFrame();
     // The main thread's CPU in all and in the rendering phase (our queueing and the driver's work on
     // the calling thread); waits for the raster are not CPU.
@@ -305,12 +324,16 @@ void BM_RangeDrawnOverTheTownPointLightLoop(benchmark::State& state) { RangeDraw
 void BM_RangeDrawnOverTheTownNoOverlap(benchmark::State& state) { RangeDrawn(state, true, true, false); }
 void BM_RangeDrawnOverTheTownKeepingStaging(benchmark::State& state) { RangeDrawn(state, true, true, true, true); }
 void BM_RangeDrawnOverTheTownEachTrailApart(benchmark::State& state) { RangeDrawn(state, true, true, true, false, false); }
+void BM_RangeDrawnOverTheTownNearModelsOnly(benchmark::State& state) {
+    RangeDrawn(state, true, true, true, false, true, false);
+}
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownNoOverlap)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownKeepingStaging)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownEachTrailApart)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownNearModelsOnly)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

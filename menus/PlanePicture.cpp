@@ -321,6 +321,9 @@ void PlanePicture::PlanePictureHelper::SetupObjectToRenderView(PlaneBody* b) {
     }
     if (GameObject* rig = renderSetup.get()) rig->SetActive(true);
 
+    // A picture shows the near model, whatever distance the aircraft stood at; its distance switch
+    // sets the model back at its next check.
+    b->gameObject()->SendMessage("SetCloseLOD");
     const PlaneStand* stand = b->GetComponent<PlaneStand>();
     // Pitched as the aircraft stands in the hangar.
     const float angle = stand ? stand->angle : 0.0f;

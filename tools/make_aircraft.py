@@ -462,6 +462,8 @@ def build_plane(r):
     w = L * (0.12 if heavy else 0.11)
     h = w * 1.1
     body = Node("Body")
+    # The distant model: the outline in one node, without moving surfaces, propellers, guns and gear.
+    low = Node("Body")
     zt, zn = -0.55 * L, 0.45 * L
     body.add(taper(zt, -0.05 * L, (0, 0.1 * h, w * 0.3, h * 0.4), (0, 0, w, h)), up)
     body.add(taper(-0.05 * L, zn, (0, 0, w, h), (0, -0.05 * h, w * 0.75, h * 0.75)), up)
@@ -489,6 +491,10 @@ def build_plane(r):
         return lead, lead - (c + (ct - c) * t)
 
     wings = body.child(Node("wings"))
+
+    def both(node, faces, colour):
+        node.add(faces, colour)
+        low.add(faces, colour)
     for sgn in (-1, 1):
         for x0, x1 in ((0, mid), (mid, half)):
             l0, t0 = chord_at(x0)
@@ -498,6 +504,12 @@ def build_plane(r):
             za = (hinge0, l0) if sgn > 0 else (hinge1, l1)
             zb = (hinge1, l1) if sgn > 0 else (hinge0, l0)
             wings.add(slab(a, b, wy, za[0], za[1], zb[0], zb[1], 0.06 * c + 0.05), up)
+        # Far away one panel per side over the whole chord stands in for the wing and its flaps.
+        (l0, t0), (l1, t1) = chord_at(0), chord_at(half)
+        if sgn > 0:
+            low.add(slab(0, half, wy, t0, l0, t1, l1, 0.06 * c + 0.05), up)
+        else:
+            low.add(slab(-half, 0, wy, t1, l1, t0, l0, 0.06 * c + 0.05), up)
         # Control surfaces: flaps inboard, ailerons outboard, hinged at the quarter chord line.
         for name, x0, x1 in (("flap", w / 2, mid), ("aileron", mid, half * 0.95)):
             l0, t0 = chord_at(x0)
@@ -513,10 +525,10 @@ def build_plane(r):
             node.add(spanwise(panel), shade(up, 0.9))
             body.child(node)
         if r.get("floats"):
-            wings.add(box(sgn * half * 0.85, wy - 1.4 * h, chord_at(half * 0.85)[0] - c * 0.4, 0.4, 0.5, 1.8), under)
-            wings.add(box(sgn * half * 0.85, wy - 0.7 * h, chord_at(half * 0.85)[0] - c * 0.4, 0.1, 1.4 * h, 0.2), metal)
+            both(wings, box(sgn * half * 0.85, wy - 1.4 * h, chord_at(half * 0.85)[0] - c * 0.4, 0.4, 0.5, 1.8), under)
+            both(wings, box(sgn * half * 0.85, wy - 0.7 * h, chord_at(half * 0.85)[0] - c * 0.4, 0.1, 1.4 * h, 0.2), metal)
     if r.get("floats"):
-        wings.add(box(0, wy * 0.5, le - c / 2, 0.3, wy, 0.6), metal)  # pylon of the parasol wing
+        both(wings, box(0, wy * 0.5, le - c / 2, 0.3, wy, 0.6), metal)  # pylon of the parasol wing
 
     # Engines: nacelles on the wing (or the nose), each with a propeller node "rotor_n".
     engines = int(r.get("engines", 0))
@@ -534,11 +546,11 @@ def build_plane(r):
     for i, p in enumerate(positions[:4]):
         if engines >= 2 and not r.get("pushPull"):
             nz = p[2] - 0.5
-            wings.add(taper(nz - 0.35 * L * 0.6, nz, (p[0], p[1], w * 0.35, w * 0.35), (p[0], p[1], w * 0.6, w * 0.6)),
-                      up)
+            both(wings, taper(nz - 0.35 * L * 0.6, nz, (p[0], p[1], w * 0.35, w * 0.35), (p[0], p[1], w * 0.6, w * 0.6)),
+                 up)
             if r.get("twinBoom"):
-                wings.add(taper(-0.62 * L, nz - 0.35 * L * 0.6, (p[0], p[1], w * 0.2, w * 0.3),
-                                (p[0], p[1], w * 0.35, w * 0.35)), up)
+                both(wings, taper(-0.62 * L, nz - 0.35 * L * 0.6, (p[0], p[1], w * 0.2, w * 0.3),
+                           (p[0], p[1], w * 0.35, w * 0.35)), up)
         front = 1 if p[2] > zt + 0.1 else -1
         rp = (p[0], p[1], p[2] + 0.35 * front)
         body.child(propeller("rotor_%d" % (i + 1), rp, radius, 3 if engines else 4, dark))
@@ -553,8 +565,8 @@ def build_plane(r):
         else:
             x = (0.25 * half) * (1 if j else -1)
             l0, t0 = chord_at(abs(x))
-            wings.add(taper(t0 - 0.4, l0 + 0.6, (x, wy - 0.2 * h, w * 0.4, w * 0.4), (x, wy - 0.2 * h, w * 0.5, w * 0.5)),
-                      metal)
+            both(wings, taper(t0 - 0.4, l0 + 0.6, (x, wy - 0.2 * h, w * 0.4, w * 0.4), (x, wy - 0.2 * h, w * 0.5, w * 0.5)),
+                 metal)
             facts["smoke"] = (x, wy, t0)
 
     # Tail: stabiliser with elevators, one fin with "rudder_1" or twin fins with both rudders.
@@ -565,11 +577,12 @@ def build_plane(r):
     ty = 0.1 * h
     if r.get("twinBoom"):
         bx = 0.33 * half
-        tail.add(slab(-bx, bx, ty, tail_z, tail_z + tc * 0.6, tail_z, tail_z + tc * 0.6, 0.08), up)
+        both(tail, slab(-bx, bx, ty, tail_z, tail_z + tc * 0.6, tail_z, tail_z + tc * 0.6, 0.08), up)
         tspan = 2 * bx
     else:
         tail.add(slab(-tspan / 2, tspan / 2, ty, tail_z + tc * 0.35, tail_z + tc, tail_z + tc * 0.35, tail_z + tc, 0.08),
                  up)
+        low.add(slab(-tspan / 2, tspan / 2, ty, tail_z, tail_z + tc, tail_z, tail_z + tc, 0.08), up)
     for sgn in (-1, 1):
         node = Node(("l_" if sgn < 0 else "r_") + "elevator", (sgn * tspan / 4, ty, tail_z + tc * 0.35), SPANWISE)
         node.add(spanwise(slab(-tspan / 4, tspan / 4, 0, -tc * 0.35, 0, -tc * 0.35, 0, 0.06)), shade(up, 0.9))
@@ -579,10 +592,12 @@ def build_plane(r):
     if r.get("twinTail"):
         fins = [-tspan / 2, tspan / 2] if not r.get("twinBoom") else [-0.33 * half, 0.33 * half]
     for i, fx in enumerate(fins):
-        tail.add(fin(fx, ty, ty + fin_h, tail_z + tc * 0.3, tail_z + tc * 1.2, tail_z + tc * 0.3, tail_z + tc * 0.7, 0.1),
-                 up)
+        both(tail, fin(fx, ty, ty + fin_h, tail_z + tc * 0.3, tail_z + tc * 1.2, tail_z + tc * 0.3, tail_z + tc * 0.7,
+                       0.1), up)
         node = Node("rudder_%d" % (i + 1), (fx, ty, tail_z + tc * 0.3))
         node.add(fin(0, 0, fin_h, -tc * 0.3, 0, -tc * 0.3, 0, 0.08), trim if i == 0 else shade(up, 0.9))
+        low.add(fin(fx, ty, ty + fin_h, tail_z, tail_z + tc * 0.3, tail_z, tail_z + tc * 0.3, 0.08),
+                trim if i == 0 else shade(up, 0.9))
         body.child(node)
 
     # Landing gear (hidden in flight), gun muzzles and the tail gunner's turret.
@@ -610,6 +625,8 @@ def build_plane(r):
         node.add(box(0, 0.15, -0.6, 0.08, 0.08, 0.8), dark)
         facts["turret"] = "turret"
     facts["size"] = (S, h * 1.6 + (wy if r.get("floats") else 0), L)
+    low.parts[:0] = body.parts
+    facts["low"], facts["lodSize"], facts["discRadius"] = low, S, radius if positions else 0
     return body, facts
 
 
@@ -649,6 +666,10 @@ def build_heli(r):
     facts = {"guns": guns, "top": top, "top2": (0, 0.55 * h + 1.5, -0.5 * L) if r["tandem"] else None,
              "back": None if r["tandem"] else (0.25, 0.25 * h + 1.0, -0.6 * L),
              "radius": r["radius"], "smoke": (0, 0.3 * h, -0.2 * L), "size": (w * 1.3, h + gear_h, L)}
+    # The distant model: the body without skids and guns (the rotors are children of their own).
+    low = Node("Body")
+    low.parts = list(body.parts)
+    facts["low"], facts["lodSize"], facts["discRadius"] = low, L, 0
     return body, facts
 
 
@@ -729,6 +750,7 @@ def plane_template(r, types, model_path, facts):
     children = [{"name": "Model", "model": model_path}]
     add_weapons(r, types, body, comps, children, facts)
     add_common(r, comps, children, facts, heavy)
+    lod_model(comps, children, model_path, lod_distance(facts["lodSize"], facts["discRadius"]))
     if not r.get("player") and not r.get("drone"):
         # The falling wreck, hidden until the plane is shot down: the plane itself goes at once, so its
         # squadron stops counting it at the kill, not when it reaches the ground. A drone just bursts.
@@ -803,6 +825,24 @@ def pilot_type(r):
     return want if want in registered_types() else "AIPilot"
 
 
+# Distance detail: the distant model takes over where the aircraft spans at most 14 pixels of a
+# 720-pixel-high view at the flight camera's 65 degrees and a spinning propeller disc at most 2, so
+# that the moving surfaces, propellers and guns are a pixel or two when they go. Nothing is hidden
+# short of the camera's far plane.
+PIXELS_AT_ONE_METRE = 720 / (2 * math.tan(math.radians(65 / 2)))
+LOD_HIDE_ALL = 12000
+
+
+def lod_distance(size, disc_radius):
+    return int(math.ceil(PIXELS_AT_ONE_METRE * max(size / 14, disc_radius)))
+
+
+def lod_model(comps, children, model_path, distance):
+    children.insert(1, {"name": "ModelLow", "model": model_path + "_low", "active": False})
+    comps.append({"type": "L_O_D", "distLOD": distance, "distHideAll": LOD_HIDE_ALL,
+                  "hiRes": "Model", "lowRes": "ModelLow"})
+
+
 def add_common(r, comps, children, facts, bomber):
     sx, sy, sz = facts["size"]
     comps.append({"type": "BoxCollider", "size": [round(sx * 0.9, 2), round(max(sy, 1.5), 2), round(sz * 0.9, 2)]})
@@ -848,6 +888,7 @@ def heli_template(r, types, model_path, facts):
         r.update(rockets=8, rocketModel=21)
     add_weapons(r, types, body, comps, children, facts)
     add_common(r, comps, children, facts, False)
+    lod_model(comps, children, model_path, lod_distance(facts["lodSize"], facts["discRadius"]))
     return {"name": r["id"], "layer": 8, "components": comps, "children": children}
 
 
@@ -968,6 +1009,7 @@ def main():
         rows[r["id"]] = r
         body, facts = build_plane(r)
         write_model(r["id"], body)
+        write_model(r["id"] + "_low", facts["low"])
         write_shadow(r["id"], body)
         facts["shadow"] = MODELS + "/Shadows/" + r["id"]
         r["facts"] = facts
@@ -1007,6 +1049,7 @@ def main():
                      rotorModel=rotor_model[kind])
             body, facts = build_heli(r)
             write_model(hid, body)
+            write_model(hid + "_low", facts["low"])
             write_shadow(hid, body)
             facts["shadow"] = MODELS + "/Shadows/" + hid
             r["key"] = name_key(hid)
@@ -1022,6 +1065,7 @@ def main():
             r = merged(did, name, short, "fighter", price, kmh, ex, nation)
             body, facts = build_plane(r)
             write_model(did, body)
+            write_model(did + "_low", facts["low"])
             write_shadow(did, body)
             facts["shadow"] = MODELS + "/Shadows/" + did
             r["key"] = name_key(did)

@@ -1,8 +1,9 @@
 #include "world/L_O_D.h"
 
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
 #include "flight/PlaneCamera.h"
@@ -24,6 +25,17 @@ namespace {
 
 constexpr float kPeriod = 0.32f;
 
+// The first delay in [0, 0.3] s only spreads the checks over frames. It comes from a generator of
+// its own, so that templates gaining or losing a switch leave the game's seeded sequence (pilots,
+// clouds, missions) as it was.
+float FirstDelay() {
+    static uint32_t s = 0x9E3779B9u;
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return 0.3f * static_cast<float>(s & 0xFFFFFFu) / static_cast<float>(0xFFFFFFu);
+}
+
 /// Squared distance to the viewer; without one, from the world origin.
 float DistSqr(const Transform* t, float mul) {
     const Vector3 p = t->position();
@@ -44,7 +56,7 @@ void L_O_D::Start() {
     }
     distLOD *= distLOD;
     distHideAll *= distHideAll;
-    nextTime = Time::time() + Random::Range(0.0f, 0.3f);
+    nextTime = Time::time() + FirstDelay();
 }
 
 void L_O_D::OnEnable() {
@@ -77,7 +89,7 @@ void L_O_D_r::Start() {
     }
     r = Handle<Renderer>(own);
     distLODSqr = distLOD * distLOD;
-    nextTime = Time::time() + Random::Range(0.0f, 0.3f);
+    nextTime = Time::time() + FirstDelay();
 }
 
 void L_O_D_r::OnEnable() {
@@ -109,7 +121,7 @@ void L_O_D_r_childs::Start() {
         return;
     }
     distLODSqr = distLOD * distLOD;
-    nextTime = Time::time() + Random::Range(0.0f, 0.3f);
+    nextTime = Time::time() + FirstDelay();
 }
 
 void L_O_D_r_childs::OnEnable() {

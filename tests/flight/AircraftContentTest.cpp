@@ -16,9 +16,13 @@
 #include "combat/projectiles/Missile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "flight/PlaneCamera.h"
 #include "flight/aircraft/PlaneSmoke.h"
 #include "flight/aircraft/Rotor.h"
 #include "forces/army/Squadron.h"
+#include "world/L_O_D.h"
 
 using namespace eng;
 
@@ -44,6 +48,36 @@ const std::vector<std::string> kSquadronTypes = {"lightFighter_1", "lightFighter
                                                  "bomber_1",       "bomber_2",       "attackPlane_1", "attackPlane_2",
                                                  "attackHeli_1",   "transportHeli_1", "defenseHeli_1",
                                                  "attackDrone_1",  "observerDrone_1"};
+
+// Triangles and the outline (in the aircraft's axes) of every mesh below a model node, inactive parts
+// included: the near model holds its landing gear and propellers whether shown or not.
+struct ModelShape {
+    size_t triangles = 0;
+    Bounds outline;
+};
+
+ModelShape ShapeOf(GameObject* model) {
+    ModelShape s;
+    bool any = false;
+    Transform* root = model->transform()->parent();
+    for (MeshFilter* mf : model->GetComponentsInChildren<MeshFilter>(true)) {
+        const Mesh* m = mf->sharedMesh();
+        if (!m) continue;
+        for (int i = 0; i < m->subMeshCount(); ++i) s.triangles += m->GetTriangles(i).size() / 3;
+        for (const Vector3& v : m->vertices()) {
+            const Vector3 p = root->InverseTransformPoint(mf->transform()->TransformPoint(v));
+            if (!any) s.outline = Bounds(p, Vector3::zero);
+            else s.outline.Encapsulate(p);
+            any = true;
+        }
+    }
+    return s;
+}
+
+// The flight camera's view: 720 pixels over 65 degrees.
+float PixelsAcross(float metres, float distance) {
+    return metres * 720.0f / (2.0f * std::tan(32.5f * Mathf::Deg2Rad) * distance);
+}
 
 class AircraftContentTest : public FlightTest {
 protected:
@@ -84,7 +118,43 @@ protected:
         } else {
             ADD_FAILURE() << "neither flight model";
         }
+        CheckDistanceDetail(go, dynamic_cast<Airplane*>(body) != nullptr);
         return body;
+    }
+
+    /// The distance switch swaps the near model for a distant one that keeps its outline, with far
+    /// fewer triangles, where the aircraft spans at most 14 pixels and a propeller disc at most 2, and
+    /// hides neither in view.
+    static void CheckDistanceDetail(GameObject* go, bool airplane) {
+        auto* lod = go->GetComponent<L_O_D>();
+        ASSERT_TRUE(lod) << "the flight controller's \"SetCloseLOD\" needs a receiver";
+        GameObject* nearModel = go->transform()->Find("Model") ? go->transform()->Find("Model")->gameObject() : nullptr;
+        ASSERT_TRUE(nearModel && lod->hiRes.get() == nearModel);
+        GameObject* far = lod->lowRes.get();
+        ASSERT_TRUE(far && far != nearModel && far->transform()->parent() == go->transform());
+        EXPECT_FALSE(far->activeSelf()) << "the near model shows until the first check";
+        const ModelShape hi = ShapeOf(nearModel), lo = ShapeOf(far);
+        EXPECT_GT(lo.triangles, 0u);
+        EXPECT_LE(lo.triangles * 2, hi.triangles) << lo.triangles << " of " << hi.triangles;
+        const Vector3 hs = hi.outline.size(), ls = lo.outline.size();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(lo.outline.min()[axis], hi.outline.min()[axis] - 0.05f) << "no part sticks out, axis " << axis;
+            EXPECT_LE(lo.outline.max()[axis], hi.outline.max()[axis] + 0.05f) << "no part sticks out, axis " << axis;
+        }
+        EXPECT_GE(ls.z, std::min(0.85f * hs.z, hs.z - 0.8f)) << "nose to tail, at most the propeller's hub less";
+        if (airplane) EXPECT_GE(ls.x, 0.9f * hs.x) << "wing tip to wing tip";
+        // Wing span for an airplane, body length for a helicopter (its rotors are not switched).
+        const float size = airplane ? ls.x : ls.z;
+        EXPECT_LE(PixelsAcross(size, lod->distLOD), 14.5f) << "swapped at " << lod->distLOD << " m";
+        if (auto* a = go->GetComponent<Airplane>())
+            for (const auto& disc : a->rotorFast) {
+                const Vector3 d = ShapeOf(disc->gameObject()).outline.size();
+                EXPECT_LE(PixelsAcross(std::max(d.x, d.y), lod->distLOD), 2.05f) << "propeller disc";
+            }
+        EXPECT_GE(lod->distHideAll, 8000.0f) << "the flight camera sees 8000 m";
+    }
+
+    static void Unused() {
     }
 };
 
@@ -192,6 +262,37 @@ TEST_F(AircraftContentTest, EachNationsSecondShopPlaneCarriesRocketsAndGuidedAnt
         EXPECT_TRUE(guided) << ids[1] << ": no guided anti-tank rockets";
         Object::DestroyImmediate(go);
     }
+}
+
+// Far from the camera an enemy fighter flies on its distant model; the camera coming back brings the
+// near model, and the aircraft the player takes over shows its near model in the same frame.
+TEST_F(AircraftContentTest, AnAircraftSwapsItsModelsByTheCamerasDistanceAndShowsTheNearOneWhenFlown) {
+    Ground(0, 20000);
+    GameObject* eye = GameObject::Create("Flight Camera");
+    PlaneCamera::t = Handle<Transform>(eye->transform());
+    GameObject* go = Template::Instantiate("PLANES/ger_lightFighter_1");
+    ASSERT_NE(go, nullptr);
+    go->transform()->SetPosition({0, 600, 0});
+    auto* body = go->GetComponent<Airplane>();
+    ASSERT_NE(body, nullptr);
+    GameObject* nearModel = go->transform()->Find("Model")->gameObject();
+    GameObject* far = go->transform()->Find("ModelLow")->gameObject();
+    struct Step {
+        float cameraBehind;
+        bool nearShown, farShown;
+    };
+    for (const Step& step : {Step{2000, false, true}, Step{100, true, false}, Step{6000, false, true}}) {
+        SCOPED_TRACE(step.cameraBehind);
+        eye->transform()->SetPosition(go->transform()->position() - go->transform()->forward() * step.cameraBehind);
+        RunFrames(40);  // past a check at every 0.32 s
+        EXPECT_EQ(nearModel->activeSelf(), step.nearShown);
+        EXPECT_EQ(far->activeSelf(), step.farShown);
+    }
+    body->GetHull()->isPlayerTeam = true;
+    steering->SetPlane(body);
+    EXPECT_TRUE(nearModel->activeSelf());
+    EXPECT_FALSE(far->activeSelf());
+    PlaneCamera::t = {};
 }
 
 TEST_F(AircraftContentTest, EveryPlayerPlaneFliesTenSecondsWithoutAnError) {

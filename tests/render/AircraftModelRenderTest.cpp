@@ -2,6 +2,10 @@
 // seen from above and behind, compared with committed reference images.
 #include "RenderFixture.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Model.h"
 
 using namespace eng;
@@ -36,6 +40,16 @@ std::shared_ptr<Texture2D> AircraftRenderTest::Draw(const std::string& model, fl
     return RenderSystem::CaptureScreen();
 }
 
+/// The gear is up and the blades are hidden behind their spinning discs, as in flight.
+void HideAsInFlight(Transform* t) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* c = t->GetChild(i);
+        const std::string& n = c->gameObject()->name();
+        if (n == "gear" || n.rfind("rotor_", 0) == 0) c->gameObject()->SetActive(false);
+        else HideAsInFlight(c);
+    }
+}
+
 }  // namespace
 
 TEST_F(AircraftRenderTest, GeneratedFighterAndBomberMatchTheirReferences) {
@@ -51,4 +65,57 @@ TEST_F(AircraftRenderTest, GeneratedFighterAndBomberMatchTheirReferences) {
     // Seen from the same distance, the bomber's 30 m wings fill far more of the view.
     EXPECT_GT(fighterCover, 200);
     EXPECT_GT(Covered(*bomber, sky), fighterCover * 2);
+}
+
+// At the distance where its template's switch hands over, an aircraft in flight (gear up, propeller
+// discs spinning) drawn on its distant model looks as it does on its near one in the flight camera's
+// 1280 x 720 view at 65 degrees: seen from the side, from above and from behind, at most a pixel
+// differs clearly.
+TEST_F(AircraftRenderTest, AtItsSwapDistanceTheDistantModelLooksLikeTheNearOne) {
+    const Color sky(0.55f, 0.7f, 0.85f, 1);
+    RenderSystem::SetScreenSize(1280, 720);
+    for (const char* id : {"Ef__Spitfire", "Ab__B17_FlyingFortress", "Gs__Me262", "As__P38_Lightning"}) {
+        std::ifstream in(std::string(ZEL_RESOURCE_DIR) + "/PLAYER_PLANES/" + id + ".json");
+        const nlohmann::json tpl = nlohmann::json::parse(in, nullptr, false);
+        float swap = 0;
+        for (const auto& c : tpl.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "L_O_D") swap = c.value("distLOD", 0.0f);
+        ASSERT_GT(swap, 0) << id;
+        for (const Vector3 dir : {Vector3(1, 0.1f, 0.2f), Vector3(0.3f, 1, -0.4f), Vector3(0.1f, 0.2f, -1)}) {
+            SCOPED_TRACE(std::string(id) + " from " + std::to_string(dir.x) + "," + std::to_string(dir.y));
+            Camera* cam = MakeCamera(dir.normalized() * swap, sky);
+            cam->fieldOfView = 65;
+            cam->nearClipPlane = 0.5f;
+            cam->farClipPlane = 8000;
+            cam->transform()->LookAt(Vector3::zero);
+            auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+            sun->transform()->SetRotation(Quaternion::Euler(50, -40, 0));
+            GameObject* nearModel = Model::Instantiate(std::string("MODELS/AIRCRAFT/") + id);
+            GameObject* farModel = Model::Instantiate(std::string("MODELS/AIRCRAFT/") + id + "_low");
+            ASSERT_TRUE(nearModel && farModel);
+            HideAsInFlight(nearModel->transform());
+            farModel->SetActive(false);
+            Engine::RunFrame();
+            auto nearShot = RenderSystem::CaptureScreen();
+            nearModel->SetActive(false);
+            farModel->SetActive(true);
+            Engine::RunFrame();
+            auto farShot = RenderSystem::CaptureScreen();
+            ASSERT_TRUE(nearShot && farShot);
+            int covered = 0, differ = 0, strong = 0;
+            for (int y = 0; y < 720; ++y)
+                for (int x = 0; x < 1280; ++x) {
+                    const Color a = nearShot->GetPixel(x, y), b = farShot->GetPixel(x, y);
+                    covered += !Near(a, sky, 0.02f);
+                    differ += !Near(a, b, 0.12f);
+                    strong += !Near(a, b, 0.25f);
+                }
+            EXPECT_GT(covered, 0) << "the aircraft is in view";
+            // A spinning propeller disc is a faint smudge of a pixel or two that the distant model leaves out.
+            EXPECT_LE(strong, 1) << strong << " of " << covered << " pixels differ";
+            EXPECT_LE(differ, 16) << differ << " of " << covered << " pixels differ faintly";
+            Engine::Shutdown();
+        }
+    }
+    RenderSystem::SetScreenSize(kSize, kSize);
 }

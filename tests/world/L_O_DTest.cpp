@@ -2,7 +2,12 @@
 // the renderer switch and its disabled state, and a childs switch whose renderers were all off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "SceneTestSupport.h"
+#include "engine/base/Time.h"
+#include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "flight/PlaneCamera.h"
@@ -103,6 +108,37 @@ TEST_F(L_O_DTest, ChildsSwitchKeepsOnlyRenderersOnAtStart) {
     RunFrames(2);
     EXPECT_FALSE(dark->GetComponent<L_O_D_r_childs>());
     EXPECT_FALSE(dark->GetComponent<MeshRenderer>()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Switches starting together take first delays spread over 0 to 0.3 s (one frame gone), and their start leaves the
+// game's seeded sequence as it was: adding switches to templates changes no seeded run.
+TEST_F(L_O_DTest, FirstDelaysSpreadAndLeaveTheSeededSequenceAlone) {
+    Random::InitState(42);
+    const RandomState before = Random::state();
+    std::vector<L_O_D*> all;
+    for (int i = 0; i < 16; ++i) {
+        auto* l = GameObject::Create("switch")->AddComponent<L_O_D>();
+        l->warningOnMissingLOD = false;
+        all.push_back(l);
+    }
+    auto* r = GameObject::Create("lamp");
+    r->AddComponent<MeshRenderer>();
+    r->AddComponent<L_O_D_r>();
+    RunFrames(1);
+    EXPECT_EQ(Random::state(), before);
+    float lo = 1, hi = -1;
+    for (L_O_D* l : all) {
+        const float delay = l->nextTime - Time::time();
+        lo = std::min(lo, delay);
+        hi = std::max(hi, delay);
+    }
+    EXPECT_GE(lo, -0.02f);
+    EXPECT_LE(hi, 0.33f);  // a switch due in its first frame waits the period
+    EXPECT_GT(hi - lo, 0.1f) << "the checks spread over frames";
 }
 
 }  // namespace
