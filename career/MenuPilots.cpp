@@ -148,6 +148,33 @@ std::vector<Pilot*> MenuPilots::ListedPilots(eMode m, int seatSkill, const Playe
     return out;
 }
 
+int MenuPilots::TutorialHandCard(const std::vector<Pilot*>& listed) {
+    const int step = Tutorial::GetStep();
+    const PlayerPlane* second = Player::GetPlanesCount() >= 2 ? Player::GetPlayerPlane(1) : nullptr;
+    const std::vector<ePilotSkill> seats = second ? second->GetPilotTypes() : std::vector<ePilotSkill>();
+    // Whether the pilot fits an empty seat of the second plane (only seats no free pilot fills, when asked).
+    auto fitsEmptySeat = [&](const Pilot& p, bool unfilledOnly) {
+        for (size_t s = 0; s < seats.size(); ++s)
+            if (second->GetPilotIndex(static_cast<int32_t>(s)) < 0 && p.FitsSeat(seats[s]) &&
+                (!unfilledOnly || !Player::GetFreePilotForSeat(seats[s])))
+                return true;
+        return false;
+    };
+    int card = -1;
+    if (step == static_cast<int>(eTutorial::assignPilots) && second)
+        for (size_t k = 0; k < listed.size() && card < 0; ++k)
+            if (listed[k] && !listed[k]->IsForRecruit() && listed[k]->GetState() == ePilotState::ready &&
+                fitsEmptySeat(*listed[k], false))
+                card = static_cast<int>(k);
+    if (card >= 0) return card;
+    for (size_t k = 0; k < listed.size() && card < 0; ++k)
+        if (listed[k] && listed[k]->IsForRecruit()) card = static_cast<int>(k);
+    if (step == static_cast<int>(eTutorial::recruitPilots) && second)
+        for (size_t k = 0; k < listed.size(); ++k)
+            if (listed[k] && listed[k]->IsForRecruit() && fitsEmptySeat(*listed[k], true)) return static_cast<int>(k);
+    return card;
+}
+
 void MenuPilots::Awake() {
     instance = Handle<MenuPilots>(this);
     if (pilotTag) pilotTag->gameObject()->SetActive(false);
@@ -287,5 +314,8 @@ void MenuPilots::Rebuild(bool afterRecruit) {
         buttons.emplace_back(card);
         ++k;
     }
+    if (GameObject* hand = recruitTutorialHand.get())
+        if (const int at = TutorialHandCard(listed); at >= 0)
+            hand->transform()->SetLocalPosition(recruitTutorialHandDefaultLocation + step * static_cast<float>(at));
     if (auto* s = gameObject()->GetComponentInChildren<MUI_ClippedScroll>(true)) s->ContentsChanged();
 }

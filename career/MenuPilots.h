@@ -49,6 +49,10 @@ public:
     static bool AssignToSeat(Pilot& p, PlayerPlane& plane, int seat);
     /// The cards of a rebuild in order: ready, in a plane, wounded (not in Assign mode), then candidates.
     static std::vector<Pilot*> ListedPilots(eMode mode, int seatSkill, const PlayerPlane* shown);
+    /// The card the tutorial's hand points at, as an index into `listed`; -1 leaves the hand where it is.
+    /// Seating: the first ready pilot for an empty seat of the second plane, else the first candidate;
+    /// recruiting: the first candidate for an empty seat that no free pilot can fill.
+    static int TutorialHandCard(const std::vector<Pilot*>& listed);
 
     void Assign();
     void TrainMode();

@@ -264,6 +264,8 @@ Routine PlayerPlanes::StartYielded() {
         const Vector3 step = loadoutButtonNext ? loadoutButtonNext->transform()->localPosition() - tt->localPosition() : Vector3(0, -1, 0);
         for (int i = 0; i < kLoadoutButtons; ++i) {
             GameObject* copy = GameObject::Instantiate(t->gameObject(), tt->parent());
+            // Numbered by the loadout entry it shows, so a run can pick one.
+            copy->SetName(t->gameObject()->name() + std::to_string(i));
             copy->transform()->SetLocalPosition(tt->localPosition() + step * static_cast<float>(i));
             copy->transform()->SetLocalRotation(tt->localRotation());
             copy->SetActive(false);

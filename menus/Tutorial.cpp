@@ -580,7 +580,11 @@ eng::Routine Tutorial::BasePoll() {
             break;
         case eTutorial::learnSkills:
             co_await StartRoutine(info("t_Tutorial_F"));
-            if (Player::GetSkillsNum() > 0) SetStep(eTutorial::trainPilots);
+            // The training step has a box of its own, and the skills box has just used up the info.
+            if (Player::GetSkillsNum() > 0) {
+                SetStep(eTutorial::trainPilots);
+                showInfo = true;
+            }
             break;
         case eTutorial::trainPilots:
             co_await StartRoutine(info("t_Tutorial_G"));

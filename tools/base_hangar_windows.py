@@ -176,6 +176,10 @@ def planes_window():
 
 # ---- the hangar screen ----
 
+# The loadout column's first row, in the hangar window's space, and the step to the next row.
+LOADOUT_AT, LOADOUT_ROW_STEP = (-8.0, 1.3), -0.65
+
+
 def loadout_column(own):
     """Left of the screen, beside the plane: up to five loadout buttons on a sliced background."""
     col = own + "/Loadout"
@@ -200,8 +204,8 @@ def loadout_column(own):
     frame = dict(quad("Selection", "Window", position=(0, 0, -0.1), scale=(2.95, 0.72, 1)), active=False)
     frame["components"][1]["materials"] = ["MUI/Materials/SelectionFrame"]
     frame["components"].append({"type": "MUI_setup_SliceCorners", "marginU": 0.25, "marginV": 0.25, "borderScale": 0.3})
-    return {"name": "Loadout", "position": [-8.0, 1.3, 0],
-            "children": [bkg, item("Item", 0), item("ItemNext", -0.65), frame]}
+    return {"name": "Loadout", "position": list(LOADOUT_AT) + [0],
+            "children": [bkg, item("Item", 0), item("ItemNext", LOADOUT_ROW_STEP), frame]}
 
 
 def upgrade_icon(own, i, u):
@@ -322,7 +326,7 @@ def hangar_window():
                      [show_hide(show=[pilots]), call(pilots, "Train"), show_hide(hide=[own])], 1.9),
         paint_opener()] + base_tutorial.hangar_owned_pointers(state=(0, 1.0), crew=(-1.0, -3.4), seat=(-1.7, -2.8),
                                                               upgrade=(-1.6, -2.2))}
-    shop = {"name": "Shop", "active": False, "children": [
+    shop = {"name": "Shop", "active": False, "components": [base_tutorial.shop_hides_tab_pointer()], "children": [
         label("PriceLabel", "tPlanePrice", (-1.9, 1.6, -0.02), size=0.035, anchor=3, alignment=0),
         text("Price", "", position=(1.5, 1.6, -0.02), size=0.045, anchor=5, alignment=2, color="#E8B23AFF"),
         panel("PriceIcon", "Gold", (1.75, 1.6, -0.02), (0.25, 0.25, 1)),
@@ -335,7 +339,8 @@ def hangar_window():
             small_button("Next", "tBaseNextTab", (1.65, 2.3, -0.05), [call(screen, "ShowNextShopPlane")], 0.6),
             text("ParamLabels", "", position=(-1.9, -0.05, -0.02), size=0.03, anchor=0, alignment=0, color="#C8D2DCFF"),
             text("Params", "", position=(1.9, -0.05, -0.02), size=0.03, anchor=2, alignment=2),
-            owned, shop, loadout_column(own), base_tutorial.hangar_other_plane_pointer((1.65, 2.3))]
+            owned, shop, loadout_column(own), base_tutorial.hangar_other_plane_pointer((1.65, 2.3)),
+            base_tutorial.hangar_loadout_pointer(LOADOUT_AT, LOADOUT_ROW_STEP)]
     return b.window("HangarWindow", "tBaseTabHangar", body, size=(4.2, 7.6), x=4.0, close_actions=[call(b.BASE, "Overview")])
 
 
@@ -428,10 +433,12 @@ def pilots_window():
     own = b.path("PilotsWindow")
     card = pilot_card(own + "/List/Container/PilotTag")
     nxt = {"name": "PilotTagNext", "position": [0, -0.6 - 1.2, 0], "components": [{"type": "PilotInfoTag"}]}
+    button_at = [c["position"] for c in card["children"] if c["name"] == "Button"][0]
+    hand = base_tutorial.pilots_hand((card["position"][0] + button_at[0], card["position"][1] + button_at[1]))
     lst = {"name": "List", "position": [0, 2.85, -0.02],
            "components": [{"type": "MUI_ClippedScroll", "scrollSize": [7.2, 5.6], "useBoundary": True,
                            "container": own + "/List/Container"}],
-           "children": [{"name": "Container", "children": [card, nxt]}]}
+           "children": [{"name": "Container", "children": [card, nxt, hand]}]}
     back = button("Back", "tBaseBack", (-2.4, -3.3, -0.05), [call(own, "GoBack"), {"type": "MUI_backButton", "soundNum": 1}],
                   width=2.2)
     recruits = button("ShowRecruits", "tShowRecruits", (2.4, -3.3, -0.05), [call(own, "OnShowRecruits")], width=2.6)
@@ -441,7 +448,8 @@ def pilots_window():
                             "pilotTagNext": own + "/List/Container/PilotTagNext#PilotInfoTag",
                             "trainWindow": b.path("TrainingWindow"),
                             "hangarWindow": b.path("HangarWindow"), "baseWindow": b.path("HangarWindow"),
-                            "buttonShowRecruit": own + "/ShowRecruits", "hideInAssignMode": [own + "/ShowRecruits"]}])
+                            "buttonShowRecruit": own + "/ShowRecruits", "hideInAssignMode": [own + "/ShowRecruits"],
+                            "recruitTutorialHand": own + "/List/Container/PointerPilot"}])
 
 
 def training_window():

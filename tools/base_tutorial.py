@@ -6,7 +6,9 @@
   the window it leads to (or a message box) is open, and removed once the tutorial is over;
 - the hangar's own pointers (placed by tools/base_hangar_windows.py inside its windows): the shop plane's
   tag and its buy button, the crew and seat buttons, the state button and the way to the other plane
-  (while the tutorial's condition answers say that plane still needs setting), the upgrades.
+  (while the tutorial's condition answers say that plane still needs setting), the loadout column
+  (while no anti-tank loadout is chosen), the upgrades; the pilots screen's own hand, which the screen
+  moves onto the card to recruit or seat.
 """
 from make_ui_scene import quad
 
@@ -102,6 +104,27 @@ def hangar_owned_pointers(state, crew, seat, upgrade):
             pointer("PointerCrew", (crew[0], crew[1] - 0.6, -0.3), [RECRUIT, TRAIN], [], points="up"),
             pointer("PointerSeat", (seat[0] - 0.65, seat[1], -0.3), [ASSIGN], [], points="right"),
             pointer("PointerUpgrades", (upgrade[0] - 0.7, upgrade[1], -0.3), [UPGRADE], [], points="right")]
+
+
+def hangar_loadout_pointer(column, row_step):
+    """Right of the loadout column's second row, where the second shop planes keep their anti-tank
+    rockets, once both planes fly and none carries them."""
+    return pointer("PointerLoadout", (column[0] + 1.8, column[1] + row_step, -0.3), [SETUP_BOTH], [],
+                   points="left", condition=("Condition_SetupBothPlanes_SelectAntiTankLoadout", ""))
+
+
+def shop_hides_tab_pointer():
+    """On the hangar's shop part: the Planes tab's hand of the buying step goes while the shop is shown
+    (it would point back at the grid the player has just left); the shop part keeps its own active flag
+    when the hangar window closes, so a hide list could not read it."""
+    return {"type": "MUI_HideObjectsWhenVisible", "objects": [_base().path("TutorialPointers", "PointerPlanes")]}
+
+
+def pilots_hand(card_button):
+    """The pilots screen's hand, left of the card template's button (pointing at it); the screen moves it
+    by the offset of the card to recruit or seat."""
+    return pointer("PointerPilot", (card_button[0] - 1.25, card_button[1], -0.3), [RECRUIT, ASSIGN], [],
+                   points="right")
 
 
 def hangar_other_plane_pointer(next_button):

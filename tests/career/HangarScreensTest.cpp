@@ -593,6 +593,53 @@ TEST_F(HangarTest, AGunnersSeatTakesAFighterPilot) {
     EXPECT_GT(candidates, 0) << "fighter candidates too";
 }
 
+// The tutorial's hand on the pilots screen: when seating, the first ready pilot who fits an empty seat of
+// the second plane; when recruiting, the first candidate for an empty seat no free pilot fits; else the
+// first candidate; without one it stays where it is.
+TEST_F(HangarTest, ThePilotsScreensHandGoesToTheCardTheTutorialWants) {
+    Player::AddStartPlane(kFighter, 0);
+    auto second = Player::AddStartPlane("Ab__SBD_Dauntless", 0);
+    ASSERT_EQ(second->GetPilotTypes(), (std::vector<ePilotSkill>{ePilotSkill::bomberPilot, ePilotSkill::gunner}));
+    for (const auto& plane : Player::planes)
+        for (size_t s = 0; s < plane->GetPilotTypes().size(); ++s) plane->SetPilot(static_cast<int>(s), -1);
+    Player::pilots.clear();
+    Pilot* bombardier = Player::GetPilot(Player::CreateAndAddPilot(ePilotSkill::bombardier));
+    auto candidate = [](ePilotSkill s) {
+        auto p = std::make_shared<Pilot>();
+        p->Init(s, false);
+        p->SetForRecruit(true);
+        return p;
+    };
+    const auto fighterC = candidate(ePilotSkill::fighterPilot), bomberC = candidate(ePilotSkill::bomberPilot);
+    struct Case {
+        int step;
+        std::vector<Pilot*> listed;
+        int card;
+    };
+    auto run = [](const char* what, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            Tutorial::SetStep(c.step);
+            EXPECT_EQ(MenuPilots::TutorialHandCard(c.listed), c.card) << what << ", step " << c.step;
+        }
+    };
+    run("nobody to seat", {{34, {bombardier, fighterC.get(), bomberC.get()}, 1},
+                           {34, {bombardier, bomberC.get(), fighterC.get()}, 1},
+                           {35, {bombardier, bomberC.get(), fighterC.get()}, 1},
+                           {100, {bombardier, fighterC.get()}, 1},
+                           {34, {bombardier}, -1},
+                           {35, {}, -1}});
+    Pilot* fighter = Player::GetPilot(Player::CreateAndAddPilot(ePilotSkill::fighterPilot));
+    run("a free fighter pilot for the gunner's seat",
+        {{34, {bombardier, fighter, fighterC.get(), bomberC.get()}, 3},
+         {35, {bombardier, fighter, fighterC.get(), bomberC.get()}, 1},
+         {100, {bombardier, fighter, fighterC.get(), bomberC.get()}, 2}});
+    second->SetPilot(1, Player::GetPilotIndex(fighter));
+    run("the gunner seated", {{34, {bombardier, fighterC.get(), bomberC.get()}, 2},
+                              {35, {bombardier, fighter, fighterC.get(), bomberC.get()}, 2}});
+    Player::planes.pop_back();
+    run("one plane", {{34, {bombardier, bomberC.get(), fighterC.get()}, 1}, {35, {fighter, fighterC.get()}, 1}});
+}
+
 TEST_F(HangarTest, BaseSkillsCostExperienceUpToTheTop) {
     for (int level = 0; level <= 5; ++level) EXPECT_EQ(SkillButton::Price(level), level <= 4 ? 10 * level + 10 : 0) << level;
     const int s = static_cast<int>(eSkills::repairCosts);

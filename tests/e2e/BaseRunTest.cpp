@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -45,7 +46,8 @@ protected:
     /// Stores nation 0's advanced career after `finished` missions with that campaign progress and fuel.
     /// A career past the tutorial unless a step is given.
     void StoreCareer(int finished, const std::string& progress, int32_t fuel,
-                     eTutorial step = eTutorial::endTutorialBase, int32_t gold = -1) {
+                     eTutorial step = eTutorial::endTutorialBase, int32_t gold = -1,
+                     const std::function<void()>& more = {}) {
         Store store(dir);
         Player::SetAdvancedMode(true);
         Player::SetNation(eNation::us);
@@ -55,6 +57,7 @@ protected:
         if (gold >= 0) Player::cash[static_cast<size_t>(eCash::gold)] = gold;
         // More than the tanks hold would be sold off with a box at the start.
         Player::cash[static_cast<size_t>(eCash::fuel)] = std::min(fuel, Player::FuelStorage());
+        if (more) more();
         Player::Save();
     }
     /// Nation 0's stored career of that mode, loaded into this process (the store open).
@@ -122,6 +125,26 @@ TEST_F(BaseRun, TheTutorialOfTheSecondVisitGivesTheFreePlaneThenCrewsAndSetsBoth
     EXPECT_LT(Player::GetGold(), 500) << "the recruit is paid";
 }
 
+// After the third mission, as the second visit left the planes: the new one crewed and flying with its
+// unguided rockets, the first one kept in the base.
+TEST_F(BaseRun, TheTutorialsThirdVisitSetsBothPlanesToFlyWithAntiTankRockets) {
+    StoreCareer(3, "cmp|3", 5000, static_cast<eTutorial>(42), 500, [] {
+        Player::AddStartPlane("As__P38_Lightning", 0);
+        Player::planes[0]->state = static_cast<int32_t>(ePlaneState::stayInBase);
+    });
+    const ProgramResult r =
+        RunIn(dir, "--headless --gl -seed 3 --frames 4000 --script " + Script("base_tutorial_third_visit.zscript"));
+    ExpectPassed(r, "base_tutorial_third_visit.zscript");
+    EXPECT_TRUE(std::filesystem::exists(dir + "/screenshots/tutorial_pointer_loadout.png"));
+    Store store(dir);
+    ASSERT_TRUE(LoadCareer());
+    ASSERT_EQ(Player::GetPlanesCount(), 2);
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::startMission4));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Player::planes[i]->state, static_cast<int32_t>(ePlaneState::fly)) << i;
+    EXPECT_EQ(Player::planes[0]->loadoutID, 0);
+    EXPECT_EQ(Player::planes[1]->loadoutID, 1) << "the anti-tank rockets";
+}
+
 TEST_F(BaseRun, TheTutorialsLastVisitInBasicModeEndsAfterAnUpgrade) {
     {
         Store store(dir);
@@ -139,6 +162,21 @@ TEST_F(BaseRun, TheTutorialsLastVisitInBasicModeEndsAfterAnUpgrade) {
     ASSERT_TRUE(LoadCareer(false));
     EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::endTutorialBase));
     EXPECT_TRUE(Player::planes[0]->HasAnyUpgrade());
+}
+
+TEST_F(BaseRun, TheTutorialsLastVisitInAdvancedModeTeachesTheBaseThenEndsAfterAnUpgrade) {
+    StoreCareer(4, "cmp|100|200|300", 5000, eTutorial::ordersInfo, 500, [] {
+        Player::AddStartPlane("As__P38_Lightning", 1);
+        Player::AddExp(100);
+    });
+    const ProgramResult r = RunIn(dir, "--headless -seed 4 --frames 4000 --script " + Script("base_tutorial_fourth_visit.zscript"));
+    ExpectPassed(r, "base_tutorial_fourth_visit.zscript");
+    Store store(dir);
+    ASSERT_TRUE(LoadCareer());
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::endTutorialBase));
+    EXPECT_GT(Player::GetSkillsNum(), 0);
+    EXPECT_GE(Tutorial::GetMaxPilotLevelsSum(), 2) << "a pilot trained";
+    EXPECT_TRUE(Tutorial::IsAnyPlaneUpgraded());
 }
 
 TEST_F(BaseRun, AfterFourMissionsTheWorldMapOffersTheOpenCampaigns) {

@@ -363,6 +363,21 @@ TEST_F(TutorialTest, ACareerSavedAtStep55ResumesWithItsBoxAgain) {
     EXPECT_TRUE(BoxShows("t_Tutorial_H"));
 }
 
+TEST_F(TutorialTest, ABaseSkillLearnedBringsTheTrainingBox) {
+    Player::finishedMissions = 4;
+    Tutorial::SetStep(eTutorial::learnSkills);
+    StartTutorial(false);
+    Seconds(1.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_F"));
+    CloseBox();
+    Seconds(0.5f);
+    EXPECT_EQ(Tutorial::step, 53);
+    Player::AddSkill(eSkills::repairCosts);
+    EXPECT_TRUE(ReachesStep(54, 0.2f));
+    Seconds(0.2f);
+    EXPECT_TRUE(BoxShows("t_Tutorial_G"));
+}
+
 TEST_F(TutorialTest, PilotTrainingStepEndsOnceTheWindowIsClosed) {
     Player::finishedMissions = 4;
     Tutorial::SetStep(eTutorial::trainPilots);
