@@ -2,7 +2,8 @@
 // view with the tab bar over it, the hangar's interior with the plane on its stand and the hangar
 // window, the briefing over the airfield and the world map, each compared with its committed
 // reference; the tab bar keeps its colour where the scene puts it, and the view below is not one colour.
-// A workshop bought in the buildings window stands beside the first one.
+// A workshop bought in the buildings window stands beside the first one. The tutorial's hands at their
+// steps: the hangar tab, the free shop plane's tag, the new plane's empty seat, the loadout column.
 #include "render/RenderFixture.h"
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "career/AirplaneMaterialManager.h"
 #include "career/PlaneStand.h"
 #include "career/Player.h"
+#include "career/PlayerPlane.h"
 #include "career/PlayerPlanes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -20,6 +22,7 @@
 #include "menus/Tutorial.h"
 #include "menus/TutorialPointer.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/input/MUI_Input.h"
 #include "missions/Campaigns.h"
 #include "support/TempDataFolder.h"
 #include "ui/Fade.h"
@@ -247,6 +250,112 @@ TEST_F(BaseTutorialRenderTest, AfterTheFirstBoxAHandPointsAtTheHangarTab) {
     auto shot = Shot();
     ASSERT_TRUE(shot);
     ExpectMatchesReference(*shot, "base_tutorial_pointer_hangar");
+}
+
+// The hands on the hangar's own controls at their steps: each is drawn where the scene puts it (its
+// pixels go when it is switched off) and the view matches its reference.
+class TutorialPointerRenderTest : public BaseSceneRenderTest {
+protected:
+    /// Closes the open box and lets the tutorial poll.
+    void Ok() {
+        ASSERT_TRUE(MessageBox::IsOpen());
+        GameObject* ok = GameObject::Find("OK");
+        ASSERT_TRUE(ok);
+        ok->SendMessage("Click");
+        Frames(30);
+    }
+    void Click(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        go->SendMessage("Click");
+        Settle();
+    }
+    /// The hand shows, and the picture around its middle changes when it is switched off.
+    void ExpectHandDrawn(const char* name, const char* reference) {
+        GameObject* hand = GameObject::Find(name);
+        ASSERT_TRUE(hand) << name;
+        ASSERT_FALSE(hand->GetComponent<TutorialPointer>()->hidden) << name;
+        Camera* cam = MUI_Input::GetCamera();
+        ASSERT_TRUE(cam);
+        const Vector3 at = cam->WorldToScreenPoint(hand->transform()->position());
+        auto with = Shot();
+        ASSERT_TRUE(with);
+        hand->SetActive(false);
+        Frames(1);
+        auto without = Shot();
+        hand->SetActive(true);
+        ASSERT_TRUE(without);
+        int changed = 0, seen = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+                if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
+                ++seen;
+                changed += Near(with->GetPixel(x, y), without->GetPixel(x, y), 0.1f) ? 0 : 1;
+            }
+        ASSERT_GT(seen, 0) << name << " on screen";
+        EXPECT_GT(changed, seen / 3) << name;
+        ExpectMatchesReference(*with, reference);
+    }
+};
+
+// The second visit, boxes read up to the buying step: the grid points at the free shop plane's tag.
+class ShopTagPointerRenderTest : public TutorialPointerRenderTest {
+    void Career() override {
+        Player::finishedMissions = 2;
+        Campaigns::LoadFromString("cmp|2");
+        Tutorial::SetStep(eTutorial::startMission2);
+    }
+};
+
+TEST_F(ShopTagPointerRenderTest, TheGridPointsAtTheFreePlanesTag) {
+    Ok();
+    Tab("TabHangar");
+    Ok();
+    Ok();
+    ASSERT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::buyPlanes));
+    Tab("TabPlanes");
+    ExpectHandDrawn("PointerShopTag", "base_tutorial_pointer_shop_tag");
+}
+
+// The new plane bought and a free fighter pilot recruited: the hangar points at its empty seat.
+class SeatPointerRenderTest : public TutorialPointerRenderTest {
+    void Career() override {
+        Player::finishedMissions = 2;
+        Campaigns::LoadFromString("cmp|2");
+        Tutorial::SetStep(eTutorial::assignPilots);
+        Player::AddStartPlane("As__P38_Lightning", 0);
+        Player::planes[1]->SetPilot(0, -1);
+    }
+};
+
+TEST_F(SeatPointerRenderTest, TheHangarPointsAtTheNewPlanesEmptySeat) {
+    Ok();
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::assignPilots));
+    Tab("TabHangar");
+    Click("Next");
+    EXPECT_EQ(GameObject::Find("PlaneName")->GetComponent<TextMesh>()->text(), "P-38 Lightning");
+    ExpectHandDrawn("PointerSeat", "base_tutorial_pointer_seat");
+}
+
+// The third visit with both planes set to fly: the hangar points at the loadout column.
+class LoadoutPointerRenderTest : public TutorialPointerRenderTest {
+    void Career() override {
+        Player::finishedMissions = 3;
+        Campaigns::LoadFromString("cmp|3");
+        Tutorial::SetStep(42);
+        Player::AddStartPlane("As__P38_Lightning", 0);
+    }
+};
+
+TEST_F(LoadoutPointerRenderTest, TheHangarPointsAtTheLoadoutColumn) {
+    Ok();
+    Ok();
+    EXPECT_EQ(Tutorial::step, static_cast<int32_t>(eTutorial::setupBothPlanes));
+    Tab("TabHangar");
+    Click("Next");
+    EXPECT_EQ(GameObject::Find("PlaneName")->GetComponent<TextMesh>()->text(), "P-38 Lightning");
+    ExpectHandDrawn("PointerLoadout", "base_tutorial_pointer_loadout");
 }
 
 }  // namespace
