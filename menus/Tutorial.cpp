@@ -344,16 +344,24 @@ bool Tutorial::PlaneFlyStatusShouldBeSwitched(int i) {
     return p->state != static_cast<int32_t>(wanted);
 }
 
+namespace {
+bool IsAntiTank(const Loadout& entry) { return entry.rockets > 0 && Missile::IsRocketGuidedVehicle(entry.rocketModel); }
+}  // namespace
+
 bool Tutorial::IsSelectedAntiTankInOneOf2Planes() {
     for (int i = 0; i < 2; ++i) {
         const PlayerPlane* p = FirstPlane(i);
         if (!p) continue;
         const auto loadout = p->GetAmmoLoadout();
         if (!loadout || p->loadoutID < 0 || static_cast<size_t>(p->loadoutID) >= loadout->loadout.size()) continue;
-        const auto& entry = loadout->loadout[static_cast<size_t>(p->loadoutID)];
-        if (entry.rockets > 0 && Missile::IsRocketGuidedVehicle(entry.rocketModel)) return true;
+        if (IsAntiTank(loadout->loadout[static_cast<size_t>(p->loadoutID)])) return true;
     }
     return false;
+}
+
+bool Tutorial::OffersAntiTankLoadout(const PlayerPlane& p) {
+    const auto loadout = p.GetAmmoLoadout();
+    return loadout && std::any_of(loadout->loadout.begin(), loadout->loadout.end(), IsAntiTank);
 }
 
 int32_t Tutorial::GetMaxPilotLevelsSum() {
@@ -400,6 +408,19 @@ void Tutorial::Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane(Show
 
 void Tutorial::Condition_SetupBothPlanes_SelectAntiTankLoadout(ShowWhenScriptConditionResult& r) {
     r.ret = BothPlanesFlying() && !IsSelectedAntiTankInOneOf2Planes();
+    if (!r.ret || (r.param != "shown" && r.param != "other")) return;
+    // A plane without such rockets shows only bombs in its column: the hand there would point at nothing.
+    const int i = HangarPlaneIndex();
+    const PlayerPlane* here = i >= 0 ? Player::GetPlayerPlane(i) : nullptr;
+    const bool offers = here && OffersAntiTankLoadout(*here);
+    if (r.param == "shown") {
+        r.ret = offers;
+        return;
+    }
+    bool elsewhere = false;
+    for (int k = 0; k < 2; ++k)
+        if (const PlayerPlane* p = FirstPlane(k); p && k != i && OffersAntiTankLoadout(*p)) elsewhere = true;
+    r.ret = here && !offers && elsewhere;
 }
 
 // ---------------------------------------------------------------- in the base

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 
 class PlaneBody;
+class PlayerPlane;
 struct ShowWhenScriptConditionResult;
 
 enum class eTutorial {
@@ -121,6 +122,8 @@ public:
     /// Whether plane i (of the first two) is not in the state the tutorial wants for it.
     static bool PlaneFlyStatusShouldBeSwitched(int i);
     static bool IsSelectedAntiTankInOneOf2Planes();
+    /// Some loadout of the plane carries guided anti-vehicle rockets.
+    static bool OffersAntiTankLoadout(const PlayerPlane& p);
     static int32_t GetMaxPilotLevelsSum();
     static bool IsAnyPlaneUpgraded();
 
@@ -129,6 +132,9 @@ public:
     void Condition_SetupPlane_ShowSwitchPlaneStatusButton(ShowWhenScriptConditionResult& r);
     /// The hangar's plane is set, the other of the first two is not: the player should go to it.
     void Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane(ShowWhenScriptConditionResult& r);
+    /// Both planes fly and neither carries anti-tank rockets. With `param` "shown" also the hangar's plane
+    /// offers them (its loadout column is where to choose); with "other" it does not and the other of the
+    /// first two does (the way there is the next plane).
     void Condition_SetupBothPlanes_SelectAntiTankLoadout(ShowWhenScriptConditionResult& r);
 
     void Start() override;

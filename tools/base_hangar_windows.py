@@ -339,8 +339,8 @@ def hangar_window():
             small_button("Next", "tBaseNextTab", (1.65, 2.3, -0.05), [call(screen, "ShowNextShopPlane")], 0.6),
             text("ParamLabels", "", position=(-1.9, -0.05, -0.02), size=0.03, anchor=0, alignment=0, color="#C8D2DCFF"),
             text("Params", "", position=(1.9, -0.05, -0.02), size=0.03, anchor=2, alignment=2),
-            owned, shop, loadout_column(own), base_tutorial.hangar_other_plane_pointer((1.65, 2.3)),
-            base_tutorial.hangar_loadout_pointer(LOADOUT_AT, LOADOUT_ROW_STEP)]
+            owned, shop, loadout_column(own),
+            base_tutorial.hangar_loadout_pointer(LOADOUT_AT, LOADOUT_ROW_STEP)] + base_tutorial.hangar_other_plane_pointers((1.65, 2.3))
     return b.window("HangarWindow", "tBaseTabHangar", body, size=(4.2, 7.6), x=4.0, close_actions=[call(b.BASE, "Overview")])
 
 

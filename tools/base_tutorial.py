@@ -106,11 +106,14 @@ def hangar_owned_pointers(state, crew, seat, upgrade):
             pointer("PointerUpgrades", (upgrade[0] - 0.7, upgrade[1], -0.3), [UPGRADE], [], points="right")]
 
 
+ANTI_TANK = "Condition_SetupBothPlanes_SelectAntiTankLoadout"
+
+
 def hangar_loadout_pointer(column, row_step):
     """Right of the loadout column's second row, where the second shop planes keep their anti-tank
-    rockets, once both planes fly and none carries them."""
+    rockets, once both planes fly and none carries them, while the plane shown has such rockets."""
     return pointer("PointerLoadout", (column[0] + 1.8, column[1] + row_step, -0.3), [SETUP_BOTH], [],
-                   points="left", condition=("Condition_SetupBothPlanes_SelectAntiTankLoadout", ""))
+                   points="left", condition=(ANTI_TANK, "shown"))
 
 
 def shop_hides_tab_pointer():
@@ -127,7 +130,10 @@ def pilots_hand(card_button):
                    points="right")
 
 
-def hangar_other_plane_pointer(next_button):
-    """Right of the next-plane button while the shown plane is set and the other is not."""
-    return pointer("PointerOtherPlane", (next_button[0] + 0.6, next_button[1], -0.3), [SETUP_PLANE, SETUP_BOTH], [],
-                   points="left", condition=("Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane", ""))
+def hangar_other_plane_pointers(next_button):
+    """Right of the next-plane button: while the shown plane is set and the other is not, and while
+    the anti-tank rockets are wanted and only the other plane has them."""
+    at = (next_button[0] + 0.6, next_button[1], -0.3)
+    return [pointer("PointerOtherPlane", at, [SETUP_PLANE, SETUP_BOTH], [], points="left",
+                    condition=("Condition_SetupPlane_SetupBothPlanes_CloseToSelectOtherPlane", "")),
+            pointer("PointerLoadoutPlane", at, [SETUP_BOTH], [], points="left", condition=(ANTI_TANK, "other"))]

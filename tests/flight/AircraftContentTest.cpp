@@ -164,6 +164,13 @@ TEST_F(AircraftContentTest, EveryPlayerPlaneOfTheEditorsTableIsThereAndComplete)
     for (const std::string& id : kPlayerPlanes) {
         PlaneBody* b = CheckAircraft("PLAYER_PLANES/" + id);
         if (b) names.insert(b->myName);
+        // The hangar's loadout column describes an entry of one kind by its missile's text.
+        if (const auto* ammo = b ? b->GetComponent<AmmoLoadout>() : nullptr)
+            for (const Loadout& e : ammo->loadout)
+                if ((e.bombs > 0) != (e.rockets > 0)) {
+                    const auto m = static_cast<int>(e.bombs > 0 ? e.bombModel : e.rocketModel);
+                    EXPECT_TRUE(Trl::Has("tMissile_" + std::to_string(m))) << id << ": missile " << m;
+                }
         if (b) Object::DestroyImmediate(b->gameObject());
     }
     EXPECT_EQ(names.size(), 63u) << "each plane has its own name";

@@ -584,4 +584,37 @@ TEST_F(TutorialTest, StateAndOtherPlaneConditionsFollowTheHangarsPlane) {
     PlayerPlanes::playerPlane = nullptr;
 }
 
+// The first plane carries bombs only, the second also guided anti-tank rockets: the column's hand is
+// for the plane that has them, the next-plane hand for the way there.
+TEST_F(TutorialTest, TheAntiTankAnswerAsksAboutTheHangarsPlaneWhenTold) {
+    PlayerPlane* first = Player::planes[0].get();
+    PlayerPlane* second = Own("As__P38_Lightning", 1);
+    first->state = 1;
+    ASSERT_FALSE(Tutorial::OffersAntiTankLoadout(*first));
+    ASSERT_TRUE(Tutorial::OffersAntiTankLoadout(*second));
+    auto* t = GameObject::Create("tutorial")->AddComponent<Tutorial>();
+    struct Case {
+        int shown;  // the hangar's plane: 0, 1, or -1 for none
+        int32_t secondLoadout, firstState;
+        const char* param;
+        bool ret;
+    } cases[] = {
+        {0, 0, 1, "", true},       {0, 0, 1, "shown", false}, {0, 0, 1, "other", true},
+        {1, 0, 1, "", true},       {1, 0, 1, "shown", true},  {1, 0, 1, "other", false},
+        {-1, 0, 1, "shown", false}, {-1, 0, 1, "other", false}, {-1, 0, 1, "x", true},  // unknown: as none
+        {1, 1, 1, "shown", false}, {0, 1, 1, "other", false},  // chosen
+        {1, 0, 0, "shown", false}, {0, 0, 0, "other", false},  // the first plane kept in the base
+    };
+    for (const Case& c : cases) {
+        second->loadoutID = c.secondLoadout;
+        first->state = c.firstState;
+        PlayerPlanes::playerPlane = c.shown < 0 ? nullptr : Player::planes[static_cast<size_t>(c.shown)];
+        ShowWhenScriptConditionResult r{c.param, !c.ret};
+        t->Condition_SetupBothPlanes_SelectAntiTankLoadout(r);
+        EXPECT_EQ(r.ret, c.ret) << "shown " << c.shown << ", loadout " << c.secondLoadout << ", first state "
+                                << c.firstState << ", param \"" << c.param << "\"";
+    }
+    PlayerPlanes::playerPlane = nullptr;
+}
+
 }  // namespace
