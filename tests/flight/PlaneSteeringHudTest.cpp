@@ -1,6 +1,9 @@
-// The steering's HUD upkeep: the two layouts and the interface transparency that follows the
-// player's slider (alpha 0.2 + 0.8 x slider on every collected text and material).
+// The steering's HUD upkeep: the two layouts, the interface transparency that follows the player's
+// slider (alpha 0.2 + 0.8 x slider on every collected text and material) and the weapon counters.
 #include "SteeringTestSupport.h"
+
+#include "combat/guns/BombBay.h"
+#include "combat/guns/RocketBay.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -76,6 +79,58 @@ TEST_F(PlaneSteeringHudTest, SwitchingTheLayoutShowsOnlyItsRootAndCollectsItsOwn
     groups[0]->SetActive(true);
     steering->SetUIMode(PlaneSteering::eUI::PC, false);
     EXPECT_TRUE(groups[0]->activeSelf());
+}
+
+// Bomb mode shows the bomb counter alone: the rocket counter hides even with rockets left, as it does
+// for a bay never armed.
+TEST_F(PlaneSteeringHudTest, TheRocketCounterShowsWhatIsLeftButNotInBombModeNorForABayNeverArmed) {
+    GameObject* go = GameObject::Create("striker");
+    go->transform()->SetPosition({0, 500, 0});
+    go->AddComponent<Hull>();
+    go->AddComponent<OrderablePilot>();
+    RocketBay* rockets = go->AddComponent<RocketBay>();
+    BombBay* bombs = go->AddComponent<BombBay>();
+    auto* p = go->AddComponent<StickPlane>();
+    RunFrames(2);
+    const int u = static_cast<int>(steering->uiMode);
+    auto counter = [&](const char* name, PlaneSteering::PerLayout<GameObject>& buttons,
+                       PlaneSteering::PerLayout<TextMesh>& texts) {
+        GameObject* button = GameObject::Create(name);
+        buttons[u] = Handle<GameObject>(button);
+        TextMesh* t = GameObject::Create("Count", button->transform())->AddComponent<TextMesh>();
+        texts[u] = Handle<TextMesh>(t);
+        return t;
+    };
+    TextMesh* rocketCount = counter("rocketButton", steering->rocketButtons, steering->rocketTexts);
+    TextMesh* bombCount = counter("bombButton", steering->bombButtons, steering->bombTexts);
+    steering->SetPlane(p);
+    bombs->maxBombs = 2;
+    bombs->bombs = 2;
+
+    const struct {
+        int maxRockets, rockets;
+        bool bombMode, shown;
+        const char* text;
+    } cases[] = {
+        {8, 8, false, true, "8"},
+        {8, 0, false, true, "0"},
+        {8, 8, true, false, ""},
+        {8, 3, false, true, "3"},
+        {0, 0, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rockets) + " of " + std::to_string(c.maxRockets) + (c.bombMode ? ", bomb mode" : ""));
+        rockets->maxRockets = c.maxRockets;
+        rockets->rockets = c.rockets;
+        steering->SetBombMode(c.bombMode);
+        EXPECT_EQ(steering->rocketButton()->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(rocketCount->text(), c.text);
+            EXPECT_EQ(rocketCount->color(), c.rockets > 0 ? steering->counterColorOrg : steering->colorTextCounterZero);
+        }
+        EXPECT_TRUE(steering->bombButton()->activeSelf());
+        EXPECT_EQ(bombCount->text(), "2");
+    }
 }
 
 }  // namespace
