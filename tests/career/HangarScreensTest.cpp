@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "CareerTestSupport.h"
+#include "HangarCareerTestSupport.h"
 #include "career/AirplaneMaterialManager.h"
 #include "career/MenuPilots.h"
 #include "career/PilotButton.h"
@@ -35,36 +35,25 @@ using namespace eng;
 
 namespace {
 
-class HangarTest : public CareerTest {
+class HangarTest : public HangarCareerTest {
 protected:
     void SetUp() override {
-        CareerTest::SetUp();
-        SetMode(true);
-        Player::ResetValues();
-        Player::nation = eNation::us;
-        Player::planes.clear();
-        Player::pilots.clear();
-        Tutorial::SetStep(100);
+        HangarCareerTest::SetUp();
         AirplaneMaterialManager::CreateInstance();
         GameObject* boxGo = GameObject::Create("MessageBox");
         auto* text = GameObject::Create("Text", boxGo->transform())->AddComponent<TextMesh>();
         box_ = boxGo->AddComponent<MessageBox>();
         box_->tm = Handle<TextMesh>(text);
-        GameObject* screenGo = GameObject::Create("Hangar");
-        screen_ = screenGo->AddComponent<PlayerPlanes>();
-        screen_->planeUS = {"Af__F4F_Wildcat", "", "As__F6F_Hellcat", "Ab__SBD_Dauntless"};
+        MakePlaneScreen({"Af__F4F_Wildcat", "", "As__F6F_Hellcat", "Ab__SBD_Dauntless"});
     }
     void TearDown() override {
-        PlayerPlanes::playerPlane = nullptr;
-        PlayerPlanes::plane.clear();
         PlayerPlanes::priceMultiply1_basicMode = 1.5f;
         PlayerPlanes::priceMultiply2_basicMode = 1.35f;
         PlayerPlanes::priceMultiply3_basicMode = 1.2f;
         PlayerPlanes::tutorialFreePlaneMaxPrice_basicMode = 230;
         MenuPilots::pilotsToRecruit.clear();
         GameConfig::configValues.clear();
-        Tutorial::SetStep(0);
-        CareerTest::TearDown();
+        HangarCareerTest::TearDown();
     }
     /// The text the message box shows now ("" when it shows none since the last call).
     std::string Shown() {
@@ -78,7 +67,6 @@ protected:
     void StartScreen() { RunFrames(5); }
 
     MessageBox* box_ = nullptr;
-    PlayerPlanes* screen_ = nullptr;
 };
 
 // ---- the plane screen ----

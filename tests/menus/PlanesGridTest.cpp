@@ -1,7 +1,7 @@
 // The planes window's grid of tags, the base-skills list and the hangar's damage sign.
 #include <gtest/gtest.h>
 
-#include "career/CareerTestSupport.h"
+#include "career/HangarCareerTestSupport.h"
 #include "career/PlayerPlanes.h"
 #include "career/SkillButton.h"
 #include "core/localization/Trl.h"
@@ -25,19 +25,12 @@ using namespace eng;
 
 namespace {
 
-class PlanesGridTest : public CareerTest {
+class PlanesGridTest : public HangarCareerTest {
 protected:
     void SetUp() override {
-        CareerTest::SetUp();
-        SetMode(true);
-        Player::ResetValues();
-        Player::nation = eNation::us;
-        Player::planes.clear();
-        Player::pilots.clear();
-        Tutorial::SetStep(100);
-        screen_ = GameObject::Create("Hangar")->AddComponent<PlayerPlanes>();
-        screen_->planeUS = {"Af__F4F_Wildcat", "Ab__SBD_Dauntless", "As__F6F_Hellcat", "Ab__B17_FlyingFortress",
-                            "As__P51_Mustang"};
+        HangarCareerTest::SetUp();
+        MakePlaneScreen({"Af__F4F_Wildcat", "Ab__SBD_Dauntless", "As__F6F_Hellcat", "Ab__B17_FlyingFortress",
+                         "As__P51_Mustang"});
         for (const char* m : {"Ready", "Missing", "Shop"}) {
             seatMaterial_.push_back(std::make_shared<Material>());
             seatMaterial_.back()->SetName(m);
@@ -45,13 +38,6 @@ protected:
         opened_ = GameObject::Create("Opened");
         opened_->SetActive(false);
     }
-    void TearDown() override {
-        PlayerPlanes::playerPlane = nullptr;
-        PlayerPlanes::plane.clear();
-        Tutorial::SetStep(0);
-        CareerTest::TearDown();
-    }
-
     /// The grid with a tag template of two crew icons, three badges and a price; an owned plane's tap
     /// shows `opened_`.
     PlanesListBase* MakeGrid() {
@@ -93,7 +79,6 @@ protected:
         return shown;
     }
 
-    PlayerPlanes* screen_ = nullptr;
     GameObject* opened_ = nullptr;
     std::vector<std::shared_ptr<Material>> seatMaterial_;
 };

@@ -38,6 +38,17 @@ protected:
     static void RunUntilDone(ScriptRunner& r, int maxFrames) {
         for (int i = 0; i < maxFrames && !r.done(); ++i) Engine::RunFrame();
     }
+    /// Runs a script text to its end within `maxFrames` frames; its failure, "" when it passed.
+    static std::string RunText(const std::string& text, int maxFrames) {
+        ScriptRunner r;
+        r.SetQuitWhenDone(false);
+        EXPECT_TRUE(r.LoadText(text));
+        r.Start();
+        RunUntilDone(r, maxFrames);
+        EXPECT_TRUE(r.done());
+        EXPECT_EQ(r.exitCode(), r.failure().empty() ? 0 : 1) << r.failure();
+        return r.failure();
+    }
 };
 
 TEST_F(ScriptRunnerTest, TheE2eScriptPassesAgainstTheInputScene) {
@@ -66,13 +77,8 @@ TEST_F(ScriptRunnerTest, FailuresNameTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        ScriptRunner r;
-        r.SetQuitWhenDone(false);
-        ASSERT_TRUE(r.LoadText(c.script));
-        r.Start();
-        RunUntilDone(r, 600);
-        EXPECT_EQ(r.exitCode(), 1);
-        EXPECT_NE(r.failure().find(c.failure), std::string::npos) << r.failure();
+        const std::string failure = RunText(c.script, 600);
+        EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
     }
 }
 
@@ -95,16 +101,11 @@ TEST_F(ScriptRunnerTest, ActivityChecksFindHiddenObjectsByTheirPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        ScriptRunner r;
-        r.SetQuitWhenDone(false);
-        ASSERT_TRUE(r.LoadText(c.script));
-        r.Start();
-        RunUntilDone(r, 10);
-        EXPECT_TRUE(r.done());
+        const std::string failure = RunText(c.script, 10);
         if (*c.failure) {
-            EXPECT_NE(r.failure().find(c.failure), std::string::npos) << r.failure();
+            EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
         } else {
-            EXPECT_EQ(r.exitCode(), 0) << r.failure();
+            EXPECT_EQ(failure, "");
         }
     }
 }
@@ -127,21 +128,11 @@ TEST_F(ScriptRunnerTest, AddedCommandsRunWithTheirWordsAndFailWithTheirReason) {
     }));
     EXPECT_FALSE(ScriptRunner::AddCommand("wait", [](const std::vector<std::string>&) { return std::string(); }));
 
-    ScriptRunner ok;
-    ok.SetQuitWhenDone(false);
-    ASSERT_TRUE(ok.LoadText("probe one \"two words\"\n"));
-    ok.Start();
-    RunUntilDone(ok, 10);
-    EXPECT_EQ(ok.exitCode(), 0) << ok.failure();
+    EXPECT_EQ(RunText("probe one \"two words\"\n", 10), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"probe", "one", "two words"}));
 
-    ScriptRunner bad;
-    bad.SetQuitWhenDone(false);
-    ASSERT_TRUE(bad.LoadText("log before\nprobe bad\nlog after\n"));
-    bad.Start();
-    RunUntilDone(bad, 10);
-    EXPECT_EQ(bad.exitCode(), 1);
-    EXPECT_NE(bad.failure().find("script:2: probe bad: probe refused"), std::string::npos) << bad.failure();
+    const std::string failure = RunText("log before\nprobe bad\nlog after\n", 10);
+    EXPECT_NE(failure.find("script:2: probe bad: probe refused"), std::string::npos) << failure;
 }
 
 TEST_F(ScriptRunnerTest, FrameStampsWaitForTheirFrame) {
