@@ -544,7 +544,9 @@ CAMPAIGNS = {
         mission(["D oilField 1", "E lightFighter 2"], bombs=True),
         mission(["D convoyTanks 1", "E vehicle_aa_small 2"]),
         mission(["P seaWindFarm 1", "D bomber 3"]),
-        mission(["D airfield 1", "D lightFighter 3"], bombs=True),
+        # One fighter over the airfield: with three (or two) the strike plane was shot down on most
+        # sorties before the hangars were bombed.
+        mission(["D airfield 1", "D lightFighter 1"], bombs=True),
     ]),
 }
 

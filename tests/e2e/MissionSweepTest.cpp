@@ -54,6 +54,16 @@ const Sortie kSorties[] = {
     {5, 1, kStrike, true, 0}, {5, 2, "", true, 0},      {5, 3, kStrike, true, 0},
 };
 
+// One sortie flown by the test pilot to its end, at most 600 s of game time.
+zeltest::ProgramRun Fly(const Sortie& s, int seed) {
+    const std::string plane = *s.plane ? std::string(" -plane ") + s.plane : "";
+    return zeltest::RunProgram("--headless --scene mission -mission " + std::to_string(s.campaign) + " " +
+                               std::to_string(s.mission) + plane + " -seed " + std::to_string(seed) +
+                               " --frames 40000 --script " + Script("mission_sweep.zscript"));
+}
+
+bool Won(const zeltest::ProgramRun& r) { return r.output.find("mission_sweep.zscript passed") != std::string::npos; }
+
 class MissionSweep : public testing::TestWithParam<Sortie> {};
 
 TEST_P(MissionSweep, RunsWithoutAnErrorAndIsWonOnOneOfFiveSeedsWhereMarked) {
@@ -61,10 +71,7 @@ TEST_P(MissionSweep, RunsWithoutAnErrorAndIsWonOnOneOfFiveSeedsWhereMarked) {
     std::vector<std::string> ends;
     bool won = false;
     for (int seed = 1; seed <= 5 && !won; ++seed) {
-        const std::string plane = *s.plane ? std::string(" -plane ") + s.plane : "";
-        const zeltest::ProgramRun r = zeltest::RunProgram(
-            "--headless --scene mission -mission " + std::to_string(s.campaign) + " " + std::to_string(s.mission) + plane +
-            " -seed " + std::to_string(seed) + " --frames 40000 --script " + Script("mission_sweep.zscript"));
+        const zeltest::ProgramRun r = Fly(s, seed);
         ASSERT_NE(r.output.find("MissionTestHook: campaign " + std::to_string(s.campaign) + " mission " +
                                 std::to_string(s.mission) + " prepared"),
                   std::string::npos)
@@ -74,7 +81,7 @@ TEST_P(MissionSweep, RunsWithoutAnErrorAndIsWonOnOneOfFiveSeedsWhereMarked) {
         const std::regex end("Mission: ended, [^\n]*");
         ends.push_back("seed " + std::to_string(seed) + ": " +
                        (std::regex_search(r.output, m, end) ? m.str() : std::string("still flying after 600 s")));
-        won = r.output.find("mission_sweep.zscript passed") != std::string::npos;
+        won = Won(r);
         // The tutorial runs in the first four missions and nowhere after them.
         if (won && s.tutorialStep > 0)
             EXPECT_NE(r.output.find("TestPilot: tutorial step " + std::to_string(s.tutorialStep) + "\n"), std::string::npos)
@@ -93,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(EveryCampaignMission, MissionSweep, testing::ValuesIn(k
                          [](const testing::TestParamInfo<Sortie>& i) {
                              return "Campaign" + std::to_string(i.param.campaign) + "Mission" + std::to_string(i.param.mission);
                          });
+
+// The last campaign's airfield, whose one fighter a new player in the shop's second plane must outlast:
+// won on at least six of eight seeds.
+TEST(MissionSeeds, TheLastCampaignsAirfieldIsWonOnSixOfEightInTheStrikePlane) {
+    int wins = 0;
+    std::string runs;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const zeltest::ProgramRun r = Fly({5, 3, kStrike, true, 0}, seed);
+        ASSERT_FALSE(HasError(r.output)) << "seed " << seed;
+        wins += Won(r);
+        runs += Won(r) ? "W" : ".";
+    }
+    std::cout << "campaign 5 mission 3, seeds 1 to 8: " << runs << ", won " << wins << " of 8\n";
+    EXPECT_GE(wins, 6) << runs;
+}
 
 // The first mission as a new career flies it, in four groups of ten seeds: each group is won on at
 // least eight within 300 s of game time, so at least 32 of the 40.
