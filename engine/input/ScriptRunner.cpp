@@ -65,6 +65,21 @@ std::optional<double> Number(const std::string& s) {
     return std::nullopt;
 }
 
+/// The object at `path` below `t`. Every child of a name is tried, destroyed ones skipped: a list
+/// rebuilt this frame keeps its old entries, of the same names, until the frame ends, and a template
+/// may share its copies' name without their children.
+GameObject* FindBelow(const Transform* t, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    for (const Transform* c : t->children()) {
+        GameObject* go = c->gameObject();
+        if (go->IsDestroyPending() || go->name() != part) continue;
+        if (slash == std::string_view::npos) return go;
+        if (GameObject* found = FindBelow(c, path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
 /// By name, or by a path from a root object ("Root/Child/Name"); hidden objects too.
 GameObject* FindAny(const std::string& name) {
     const size_t slash = name.find('/');
@@ -73,8 +88,7 @@ GameObject* FindAny(const std::string& name) {
         if (slash == std::string::npos) {
             if (go->name() == name) return go;
         } else if (!go->transform()->parent() && go->name() == std::string_view(name).substr(0, slash)) {
-            Transform* t = go->transform()->Find(std::string_view(name).substr(slash + 1));
-            if (t && !t->gameObject()->IsDestroyPending()) return t->gameObject();
+            if (GameObject* found = FindBelow(go->transform(), std::string_view(name).substr(slash + 1))) return found;
         }
     }
     return nullptr;

@@ -110,6 +110,47 @@ TEST_F(ScriptRunnerTest, ActivityChecksFindHiddenObjectsByTheirPath) {
     }
 }
 
+TEST_F(ScriptRunnerTest, ActivityChecksFollowAPathPastADestroyedEntryAndATemplateOfTheSameName) {
+    // A list rebuilt in the frame the script checks it: the old card is destroyed but stays until the
+    // frame ends; the new one of its name is hidden. The list's template shares its cards' name and
+    // has no badge.
+    auto rebuiltList = [] {
+        GameObject* window = GameObject::Create("Window");
+        GameObject* list = GameObject::Create("List", window->transform());
+        GameObject::Create("Card", list->transform());
+        GameObject* old = GameObject::Create("Card0", list->transform());
+        GameObject::Create("Name", old->transform());
+        Object::Destroy(old);
+        GameObject* card = GameObject::Create("Card0", list->transform());
+        GameObject::Create("Name", card->transform());
+        card->SetActive(false);
+        GameObject* copy = GameObject::Create("Card", list->transform());
+        GameObject::Create("Badge", copy->transform());
+        return window;
+    };
+    const struct {
+        const char* script;
+        const char* failure;  // "" passes
+    } cases[] = {
+        {"check inactive Window/List/Card0/Name\ncheck inactive Window/List/Card0\n", ""},
+        {"check active Window/List/Card/Badge\ncheck object Window/List/Card/Badge\n", ""},
+        {"check active Window/List/Card0/Name\n", "object is inactive"},
+        {"check missing Window/List/Card/Badge\n", "exists"},
+        {"check inactive Window/List/Card/Name\n", "no such object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        GameObject* window = rebuiltList();
+        const std::string failure = RunText(c.script, 1);
+        if (*c.failure) {
+            EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+        } else {
+            EXPECT_EQ(failure, "");
+        }
+        Object::DestroyImmediate(window);
+    }
+}
+
 TEST_F(ScriptRunnerTest, BadLinesAreRefusedWhenRead) {
     ScriptRunner r;
     EXPECT_FALSE(r.LoadText("jump 3\n@x key press A\n"));
