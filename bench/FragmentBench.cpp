@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/base/TestReset.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GLBackend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -33,7 +36,7 @@ constexpr int kTurns = 4, kTimedFrames = 15;
 
 void UseNewPath(bool on) {
     GLBackend::backgroundAfterOpaque = on;
-    GLBackend::vertexFog = on;
+    GLBackend::vertexShading = on;
 }
 
 double Median(std::vector<double> v) {
@@ -121,9 +124,19 @@ Measured& Measure() {
         Engine::RunFrame();
     }
     // Turns alternate, so both paths see the same stretch of flight.
+    // ZEL_FRAGMENT_SHOTS=DIR keeps each turn's counted frame as DIR/turnN-new.png or -old.png, to
+    // look at the two paths side by side.
+    const char* shots = std::getenv("ZEL_FRAGMENT_SHOTS");
     for (int t = 0; t < kTurns; ++t) {
         UseNewPath(t % 2 == 0);
         Turn(t % 2 == 0 ? m.fresh : m.old);
+        if (!shots) continue;
+        if (auto shot = RenderSystem::CaptureScreen()) {
+            const auto png = shot->EncodeToPNG();
+            std::ofstream(std::string(shots) + "/turn" + std::to_string(t) + (t % 2 == 0 ? "-new" : "-old") + ".png",
+                          std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
     }
     UseNewPath(true);
     Engine::Shutdown();

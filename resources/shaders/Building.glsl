@@ -11,6 +11,7 @@ uniform vec4 _HueColor;
 
 #vertex
 out vec4 vFog;
+out vec3 vLight;
 out vec2 vUV;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -21,13 +22,17 @@ void main() {
     vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
     vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = zel_Color;
-#ifndef ZEL_PIXEL_FOG
+#ifndef ZEL_PIXEL_SHADING
     vFog = WeatherFog(world.xyz);
+#endif
+#ifdef ZEL_VERTEX_SUN
+    vLight = SunLight(vNormal);
 #endif
     gl_Position = zel_MatrixVP * world;
 }
 #fragment
 in vec4 vFog;
+in vec3 vLight;
 in vec2 vUV;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -35,13 +40,17 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec3 c = texture(_MainTex, vUV).rgb * _HueColor.rgb * vColor.rgb;
+#ifndef ZEL_VERTEX_SUN
     vec3 n = normalize(vNormal);
-#ifdef ZEL_FALLBACK
-    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#endif
+#ifdef ZEL_VERTEX_SUN
+    vec3 light = vLight;
+#elif defined(ZEL_FALLBACK)
+    vec3 light = SunLight(n);
 #else
     vec3 light = zel_Lighting(vWorld, n);
 #endif
-#ifdef ZEL_PIXEL_FOG
+#ifdef ZEL_PIXEL_SHADING
     fragColor = vec4(ApplyWeatherFog(c * light, WeatherFog(vWorld)), 1.0);
 #else
     fragColor = vec4(ApplyWeatherFog(c * light, vFog), 1.0);

@@ -34,7 +34,7 @@ void main() {
 #ifdef ZEL_FALLBACK
     vec3 fog = _ColorFog.rgb;
 #else
-    vec3 fog = mix(_ColorFog.rgb, _ColorFogSun.rgb, pow(vSun, 3.0));
+    vec3 fog = mix(_ColorFog.rgb, _ColorFogSun.rgb, vSun * vSun * vSun);
 #endif
     vec3 lit = _ColorClouds.rgb * t.rgb * clamp(zel_Ambient.rgb + zel_SunColor.rgb * 0.7, 0.0, 1.0);
     vec3 c = mix(lit, fog, clamp(vFoot * 0.8, 0.0, 1.0));

@@ -14,6 +14,8 @@ uniform vec4 _HueColor;
 
 #vertex
 out vec4 vFog;
+out vec2 vShadowUV;
+out vec3 vLight;
 out vec2 vUV;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -24,13 +26,19 @@ void main() {
     vNormal = normalize(mat3(transpose(zel_WorldToObject)) * zel_Normal);
     vUV = zel_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = zel_Color;
-#ifndef ZEL_PIXEL_FOG
+#ifndef ZEL_PIXEL_SHADING
     vFog = WeatherFog(world.xyz);
 #endif
+#ifdef ZEL_VERTEX_SUN
+    vLight = SunLight(vNormal);
+#endif
+    vShadowUV = (world.xz + 3000.0) / 6000.0;
     gl_Position = zel_MatrixVP * world;
 }
 #fragment
 in vec4 vFog;
+in vec2 vShadowUV;
+in vec3 vLight;
 in vec2 vUV;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -49,16 +57,21 @@ void main() {
     float line = step(abs(vUV.y - 0.5), 0.012) * step(0.5, fract(vUV.x * 2.0));
     c = mix(c, vec3(0.85, 0.85, 0.8), line);
 #endif
+#ifndef ZEL_VERTEX_SUN
     vec3 n = normalize(vNormal);
-#ifdef ZEL_FALLBACK
-    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#endif
+#ifdef ZEL_VERTEX_SUN
+    vec3 light = vLight;
+#elif defined(ZEL_FALLBACK)
+    vec3 light = SunLight(n);
 #else
     vec3 light = zel_Lighting(vWorld, n);
-    vec2 suv = (vWorld.xz + 3000.0) / 6000.0;
-    if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
-        light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
 #endif
-#ifdef ZEL_PIXEL_FOG
+#ifndef ZEL_FALLBACK
+    if (all(greaterThanEqual(vShadowUV, vec2(0.0))) && all(lessThanEqual(vShadowUV, vec2(1.0))))
+        light *= mix(vec3(1.0), texture(_Shadows, vShadowUV).rgb, 0.8);
+#endif
+#ifdef ZEL_PIXEL_SHADING
     fragColor = vec4(ApplyWeatherFog(c * light, WeatherFog(vWorld)), vColor.a);
 #else
     fragColor = vec4(ApplyWeatherFog(c * light, vFog), vColor.a);

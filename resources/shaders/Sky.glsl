@@ -31,7 +31,7 @@ void main() {
 #ifdef ZEL_FALLBACK
     vec3 c = mix(_ColorFog.rgb, _ColorSky.rgb, profile.r);
 #else
-    float glow = pow(sun, 3.0) * profile.g;
+    float glow = sun * sun * sun * profile.g;
     vec3 horizon = mix(_ColorFog.rgb, _ColorFogSun.rgb, glow);
     vec3 sky = mix(_ColorSky.rgb, _ColorSkySun.rgb, glow);
     vec3 c = mix(horizon, sky, profile.r);

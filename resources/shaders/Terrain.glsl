@@ -1,7 +1,8 @@
-// Terrain: the generated ground's three materials. Vertex colours: red rock, green grass brightness,
+// Terrain: the generated ground's materials. Vertex colours: red rock, green grass brightness,
 // blue forest, alpha height blend (0 at -4 m, 1 at 16 m). Tree shadows come from "_Shadows" over the
 // central 6 km, fog and the sun side of it from the weather. SHORE draws sand towards the water over
-// a band set by "_beachSize" and the sea below the water line; WATER draws the sea in "_ColorWater".
+// a band set by "_beachSize" and the sea below the water line; WATER draws the sea in "_ColorWater",
+// and with OPEN_SEA too the sea far from any land, without reading the heightmap.
 // Both take the water line from the terrain's heightmap when the terrain hands it over ("_HeightMap",
 // "_HeightMapUV", "_HeightScale"), so that coasts follow the ground's height at the heightmap's
 // resolution rather than the edges of the mesh's triangles; else from the vertex heights.
@@ -50,6 +51,8 @@ vec3 Land(vec3 tex, vec4 col) {
 }
 #vertex
 out vec4 vFog;
+out vec2 vShadowUV;
+out vec3 vLight;
 out vec2 vUV;
 out vec2 vWaterUV;
 out vec2 vLocal;
@@ -64,13 +67,19 @@ void main() {
     vWaterUV = zel_UV * _WaterTex_ST.xy + _WaterTex_ST.zw;
     vLocal = zel_Vertex.xz;
     vColor = zel_Color;
-#ifndef ZEL_PIXEL_FOG
+#ifndef ZEL_PIXEL_SHADING
     vFog = WeatherFog(world.xyz);
 #endif
+#ifdef ZEL_VERTEX_SUN
+    vLight = SunLight(vNormal);
+#endif
+    vShadowUV = (world.xz + 3000.0) / 6000.0;
     gl_Position = zel_MatrixVP * world;
 }
 #fragment
 in vec4 vFog;
+in vec2 vShadowUV;
+in vec3 vLight;
 in vec2 vUV;
 in vec2 vWaterUV;
 in vec2 vLocal;
@@ -100,8 +109,13 @@ float LandMask(float blend) {
 }
 
 void main() {
+#ifndef ZEL_VERTEX_SUN
     vec3 n = normalize(vNormal);
-#ifdef WATER
+#endif
+#if defined(WATER) && defined(OPEN_SEA)
+    // No land under the triangle or near it in the heightmap (the terrain sorts them out).
+    vec3 c = Sea(_MainTex, vUV * 4.0);
+#elif defined(WATER)
     // Ground the heightmap holds above the water line, in a triangle whose corners are all below it.
     vec3 c = mix(Sea(_MainTex, vUV * 4.0), _SandColor.rgb, LandMask(HeightBlend(vLocal, vColor.a)));
 #else
@@ -116,15 +130,18 @@ void main() {
     vec3 c = mix(_SandColor.rgb, Land(tex, vColor), smoothstep(0.2, 0.35, vColor.a));
 #endif
 #endif
-#ifdef ZEL_FALLBACK
-    vec3 light = zel_Ambient.rgb + zel_SunColor.rgb * max(dot(n, zel_SunDir.xyz), 0.0);
+#ifdef ZEL_VERTEX_SUN
+    vec3 light = vLight;
+#elif defined(ZEL_FALLBACK)
+    vec3 light = SunLight(n);
 #else
     vec3 light = zel_Lighting(vWorld, n);
-    vec2 suv = (vWorld.xz + 3000.0) / 6000.0;
-    if (all(greaterThanEqual(suv, vec2(0.0))) && all(lessThanEqual(suv, vec2(1.0))))
-        light *= mix(vec3(1.0), texture(_Shadows, suv).rgb, 0.8);
 #endif
-#ifdef ZEL_PIXEL_FOG
+#ifndef ZEL_FALLBACK
+    if (all(greaterThanEqual(vShadowUV, vec2(0.0))) && all(lessThanEqual(vShadowUV, vec2(1.0))))
+        light *= mix(vec3(1.0), texture(_Shadows, vShadowUV).rgb, 0.8);
+#endif
+#ifdef ZEL_PIXEL_SHADING
     fragColor = vec4(ApplyWeatherFog(c * light, WeatherFog(vWorld)), 1.0);
 #else
     fragColor = vec4(ApplyWeatherFog(c * light, vFog), 1.0);

@@ -137,9 +137,10 @@ TEST_F(RenderTest, TheBackgroundIsShadedOnlyWhereNoSolidSurfaceCoversItAndLooksT
     }
 }
 
-// Ground, road and building surfaces under the weather's fog, near and far, against the sun and away
-// from it, at a tenth of the game's sizes (its fog starts 400 m out or more and thickens over 3 km or
-// more; its ground triangles are 100 m and up): fog worked out per vertex looks as it does per pixel.
+// Rolling ground, road and building surfaces under the weather's fog and the sun, near and far,
+// against the sun and away from it, at a tenth of the game's sizes (its fog starts 400 m out or more
+// and thickens over 3 km or more; its ground triangles are 100 m and up): fog and sunlight worked out
+// per vertex look as they do per pixel.
 TEST_F(RenderTest, TheWeatherFogPerVertexLooksAsItDoesPerPixel) {
     Shader::SetGlobalFloat("_FogStart", 40);
     Shader::SetGlobalFloat("_FogLength", 300);
@@ -150,7 +151,7 @@ TEST_F(RenderTest, TheWeatherFogPerVertexLooksAsItDoesPerPixel) {
         SCOPED_TRACE(shader);
         std::shared_ptr<Texture2D> shots[2];
         for (int perVertex = 0; perVertex < 2; ++perVertex) {
-            GLBackend::vertexFog = perVertex == 1;
+            GLBackend::vertexShading = perVertex == 1;
             auto* cam = MakeCamera({0, 3, 0});
             cam->farClipPlane = 600;
             cam->transform()->SetRotation(Quaternion::Euler(12, 30, 0));
@@ -158,13 +159,18 @@ TEST_F(RenderTest, TheWeatherFogPerVertexLooksAsItDoesPerPixel) {
             sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
             sun->AddComponent<Light>()->type = LightType::Directional;
             // A ground of 10 m squares from the camera's feet to the far plane.
-            auto* ground = MakeMesh("Ground", Mesh::CreatePlane(60), Material::Create(shader), {0, 0, 300});
+            auto plane = Mesh::CreatePlane(60);
+            auto hills = plane->vertices();
+            for (Vector3& v : hills) v.y = 3.0f * std::sin(v.x * 6.0f) * std::cos(v.z * 4.0f);
+            plane->SetVertices(std::move(hills));
+            plane->RecalculateNormals();
+            auto* ground = MakeMesh("Ground", plane, Material::Create(shader), {0, 0, 300});
             ground->transform()->SetLocalScale({60, 1, 60});
             Engine::RunFrame();
             shots[perVertex] = RenderSystem::CaptureScreen();
             Engine::Shutdown();
         }
-        GLBackend::vertexFog = true;
+        GLBackend::vertexShading = true;
         ASSERT_TRUE(shots[0] && shots[1]);
         int lit = 0;
         for (int y = 0; y < kSize; ++y)

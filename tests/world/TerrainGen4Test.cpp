@@ -12,6 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "world/town/TownGenerator.h"
 
 using namespace eng;
@@ -113,7 +115,64 @@ TEST_F(TerrainGen4Test, SeaIsWaterAtZeroWithoutColourAlpha) {
     }
     EXPECT_TRUE(t->trianglesG.empty());
     EXPECT_TRUE(t->trianglesS.empty());
-    EXPECT_EQ(t->mesh->GetTriangles(2).size(), static_cast<size_t>(t->tIndex));
+    // Deep everywhere: all of it is open sea, the sea's last sub-mesh.
+    ASSERT_EQ(t->mesh->subMeshCount(), 4);
+    EXPECT_TRUE(t->mesh->GetTriangles(2).empty());
+    EXPECT_EQ(t->mesh->GetTriangles(3).size(), static_cast<size_t>(t->tIndex));
+}
+
+// Open sea is the sea with only water under it and 100 m round it in the heightmap, read as the
+// terrain shader reads it, so deep and even that the shader's water line (a height blend of 0.21
+// less the blend's change over a pixel) is never reached; it gets the sea material's variant that
+// reads no heightmap, and a ground without it keeps its three sub-meshes and materials.
+TEST_F(TerrainGen4Test, OpenSeaHasOnlyDeepWaterUnderAndRoundIt) {
+    TerrainGen4* t = TerrainObject(IslandHeightmap());
+    auto water = Material::Create("Terrain");
+    water->EnableKeyword("WATER");
+    t->GetComponent<Renderer>()->SetSharedMaterials(
+        {Material::Create("Terrain"), Material::Create("Terrain"), water});
+    t->GenNewMesh();
+    ASSERT_FALSE(t->trianglesO.empty());
+    ASSERT_FALSE(t->trianglesW.empty());  // the coast's sea stays with the heightmap's water line
+    ASSERT_EQ(t->mesh->subMeshCount(), 4);
+    EXPECT_EQ(t->mesh->GetTriangles(3), t->trianglesO);
+    const float k = t->scaleHM / 16000, o = t->offHM + t->scaleHM * 0.5f;
+    auto depth = [&](float x, float z) {
+        const Color c = t->hmap->GetPixelBilinear(x * k + o + t->offsetHM.x, z * k + o + t->offsetHM.y);
+        return std::min(c.r - 0.2f, 0.0f) * 150 + 20 + std::max(c.r - 0.2f, 0.0f) * t->scale.x + c.g * t->scale.y +
+               c.b * t->scale.z;
+    };
+    float deepestCoast = 100;
+    for (size_t i = 0; i < t->trianglesO.size(); i += 3) {
+        float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+        for (int e = 0; e < 3; ++e) {
+            const Vector3 v = t->vr[t->trianglesO[i + e]];
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), z0 = std::min(z0, v.z), z1 = std::max(z1, v.z);
+        }
+        float lo = 1e9f, hi = -1e9f;
+        for (float x = x0 - 100; x <= x1 + 100; x += 25)
+            for (float z = z0 - 100; z <= z1 + 100; z += 25) {
+                const float blend = std::clamp((depth(x, z) + 4) / 20, 0.0f, 1.0f);
+                lo = std::min(lo, blend), hi = std::max(hi, blend);
+            }
+        ASSERT_LT(hi + 2 * (hi - lo), 0.21f) << "open sea triangle " << i;
+    }
+    for (size_t i = 0; i < t->trianglesW.size(); i += 3) {
+        const Vector3 v = t->vr[t->trianglesW[i]];
+        deepestCoast = std::min(deepestCoast, depth(v.x, v.z));
+    }
+    EXPECT_LT(deepestCoast, 0.0f);  // the coast's sea is sea
+    const auto& mats = t->GetComponent<Renderer>()->sharedMaterials();
+    ASSERT_EQ(mats.size(), 4u);
+    EXPECT_TRUE(mats[3]->IsKeywordEnabled("WATER"));
+    EXPECT_TRUE(mats[3]->IsKeywordEnabled("OPEN_SEA"));
+    EXPECT_FALSE(mats[2]->IsKeywordEnabled("OPEN_SEA"));
+    // Built again over land alone: no open sea, and its material goes.
+    t->hmap = FlatHeightmap();
+    t->GenNewMesh();
+    EXPECT_TRUE(t->trianglesO.empty());
+    EXPECT_EQ(t->mesh->subMeshCount(), 3);
+    EXPECT_EQ(t->GetComponent<Renderer>()->sharedMaterials().size(), 3u);
 }
 
 TEST_F(TerrainGen4Test, IslandHasNoCracksAndItsSubMeshesKeepTheirClasses) {
@@ -131,6 +190,7 @@ TEST_F(TerrainGen4Test, IslandHasNoCracksAndItsSubMeshesKeepTheirClasses) {
     };
     EXPECT_TRUE(heights(t->trianglesG, [](float h) { return h > 10; }));
     EXPECT_TRUE(heights(t->trianglesW, [](float h) { return h < 0.1f; }));
+    EXPECT_TRUE(heights(t->trianglesO, [](float h) { return h < 0.1f; }));
     for (size_t i = 0; i < t->trianglesS.size(); i += 3) {
         const float a = t->vr[t->trianglesS[i]].y, b = t->vr[t->trianglesS[i + 1]].y, c = t->vr[t->trianglesS[i + 2]].y;
         EXPECT_FALSE(a < 0.1f && b < 0.1f && c < 0.1f);
@@ -141,7 +201,7 @@ TEST_F(TerrainGen4Test, IslandHasNoCracksAndItsSubMeshesKeepTheirClasses) {
             EXPECT_EQ(t->colors[v].b, 0);
         }
     }
-    EXPECT_EQ(t->mesh->subMeshCount(), 3);
+    EXPECT_EQ(t->mesh->subMeshCount(), 4);  // the sea away from the island is open sea
     EXPECT_EQ(t->mesh->GetTriangles(1), t->trianglesS);
 
     // Shore lowering halves a vertex once for each triangle with a vertex below 0.1 that it lies in.

@@ -6,6 +6,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +76,93 @@ void TerrainGen4::Init() {
     GenNewMesh();
     UpdateMeshCollider();
     PublishHeightmap();
+}
+
+namespace {
+constexpr int kSeaBlock = 8;  // heightmap texels a side of one block of the sea's height ranges
+}
+
+void TerrainGen4::SumSeaBlocks() {
+    seaBlocks.clear();
+    if (!hmap) return;
+    const int w = hmap->width(), h = hmap->height();
+    seaBlocksW = (w + kSeaBlock - 1) / kSeaBlock;
+    seaBlocksH = (h + kSeaBlock - 1) / kSeaBlock;
+    seaBlocks.assign(static_cast<size_t>(seaBlocksW) * static_cast<size_t>(seaBlocksH), Vector2(1e9f, -1e9f));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The shader's height for a texel; over red 0.2 it is land whatever its scale (and the
+            // height no longer a blend of its texels' heights).
+            const Color c = hmap->GetPixel(x, y);
+            float height = (c.r - 0.2f) * 150 + 20 + c.g * scale.y + c.b * scale.z;
+            if (c.r > 0.2f || std::isnan(height)) height = 1e9f;
+            Vector2& b = seaBlocks[static_cast<size_t>(y / kSeaBlock) * static_cast<size_t>(seaBlocksW) +
+                                   static_cast<size_t>(x / kSeaBlock)];
+            b.x = std::min(b.x, height);
+            b.y = std::max(b.y, height);
+        }
+}
+
+bool TerrainGen4::OpenSea(const uint32_t* tri) const {
+    if (!hmap || seaBlocks.empty()) return false;
+    const int w = hmap->width(), h = hmap->height();
+    float x0 = vr[tri[0]].x, x1 = x0, z0 = vr[tri[0]].z, z1 = z0;
+    for (int i = 1; i < 3; ++i) {
+        x0 = std::min(x0, vr[tri[i]].x), x1 = std::max(x1, vr[tri[i]].x);
+        z0 = std::min(z0, vr[tri[i]].z), z1 = std::max(z1, vr[tri[i]].z);
+    }
+    // Texels the shader's four taps (1.75 texels round a point) read, and 100 m more for the
+    // neighbouring pixels whose blend sets the width of the water line's edge.
+    const float k = scaleHM / kSize, m = 100 * k;
+    const float u0 = (x0 * k + offHM + offsetHM.x + scaleHM * 0.5f - m) * w - 0.5f - 3;
+    const float u1 = (x1 * k + offHM + offsetHM.x + scaleHM * 0.5f + m) * w - 0.5f + 3;
+    const float v0 = (z0 * k + offHM + offsetHM.y + scaleHM * 0.5f - m) * h - 0.5f - 3;
+    const float v1 = (z1 * k + offHM + offsetHM.y + scaleHM * 0.5f + m) * h - 0.5f + 3;
+    if (!(u1 - u0 < 4.0f * w && v1 - v0 < 4.0f * h)) return false;  // NaN, or a map smaller than its taps
+    // Texels past the edge are the edge's (clamped) or the far side's (wrapped), as the sampler reads.
+    const bool wrap = hmap->wrapMode() == TextureWrapMode::Repeat;
+    auto index = [wrap](int i, int n) { return wrap ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
+    float lo = 1e9f, hi = -1e9f;
+    const int ia = static_cast<int>(std::floor(u0)), ib = static_cast<int>(std::ceil(u1));
+    const int ja = static_cast<int>(std::floor(v0)), jb = static_cast<int>(std::ceil(v1));
+    for (int j = ja; j <= jb;) {
+        const int y = index(j, h), by = y / kSeaBlock;
+        for (int i = ia; i <= ib;) {
+            const int x = index(i, w), bx = x / kSeaBlock;
+            const Vector2 b = seaBlocks[static_cast<size_t>(by) * static_cast<size_t>(seaBlocksW) + static_cast<size_t>(bx)];
+            lo = std::min(lo, b.x), hi = std::max(hi, b.y);
+            i += std::max(1, (bx + 1) * kSeaBlock - x);  // on to the next block
+        }
+        j += std::max(1, (by + 1) * kSeaBlock - y);
+    }
+    // Every height the taps read lies in lo..hi, so the blend, (h + 4) / 20, does, and its change
+    // over a pixel (fwidth: two differences) is at most twice the range: the water line's edge, at
+    // 0.21 less that change, is not reached.
+    const float blendHi = std::clamp((hi + 4) / 20, 0.0f, 1.0f), blendLo = std::clamp((lo + 4) / 20, 0.0f, 1.0f);
+    return blendHi + 2 * (blendHi - blendLo) < 0.2f;
+}
+
+// The open sea's sub-mesh draws with the sea material's variant that reads no heightmap.
+void TerrainGen4::SetOpenSeaMaterial(bool used) {
+    auto* r = GetComponent<Renderer>();
+    if (!r) return;
+    auto shared = r->sharedMaterials();
+    if (shared.size() < 3 || !shared[2]) return;
+    if (!used) {
+        if (shared.size() > 3 && shared[3] && shared[3]->IsKeywordEnabled("OPEN_SEA")) {
+            shared.resize(3);
+            r->SetSharedMaterials(shared);
+        }
+        return;
+    }
+    if (shared.size() > 3 && shared[3] && shared[3]->IsKeywordEnabled("OPEN_SEA") && openSeaOf == shared[2]) return;
+    auto open = Material::Copy(*shared[2]);
+    open->SetName(shared[2]->name() + " (open sea)");
+    open->EnableKeyword("OPEN_SEA");
+    openSeaOf = shared[2];
+    if (shared.size() < 4) shared.resize(4);
+    shared[3] = open;
+    r->SetSharedMaterials(shared);
 }
 
 void TerrainGen4::PublishHeightmap() {
@@ -346,6 +434,8 @@ void TerrainGen4::UpdateMesh() {
     trianglesG.clear();
     trianglesS.clear();
     trianglesW.clear();
+    trianglesO.clear();
+    SumSeaBlocks();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const uint32_t tri[3] = {triangles[i], triangles[i + 1], triangles[i + 2]};
         int low = 0, high = 0;
@@ -358,14 +448,16 @@ void TerrainGen4::UpdateMesh() {
                 vertices[v].y *= 0.5f;
                 colors[v].g = 1;
             }
-        auto& list = low == 3 ? trianglesW : high == 3 ? trianglesG : trianglesS;
+        auto& list = low == 3 ? (OpenSea(tri) ? trianglesO : trianglesW) : high == 3 ? trianglesG : trianglesS;
         list.insert(list.end(), tri, tri + 3);
     }
     mesh->SetColors(colors);
-    mesh->SetSubMeshCount(3);
+    mesh->SetSubMeshCount(trianglesO.empty() ? 3 : 4);
     mesh->SetTriangles(trianglesG, 0);
     mesh->SetTriangles(trianglesS, 1);
     mesh->SetTriangles(trianglesW, 2);
+    if (!trianglesO.empty()) mesh->SetTriangles(trianglesO, 3);
+    SetOpenSeaMaterial(!trianglesO.empty());
     GenerateRockOnSlopes();
     if (createTangent) gameObject()->SendMessage("CreateTangent", RecordRef::Of(*mesh));
 }

@@ -15,6 +15,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
+namespace eng {
+class Material;
+}
+
 class TerrainGen4 : public eng::Component {
     ZEL_COMPONENT(TerrainGen4, eng::Component)
 public:
@@ -40,8 +44,14 @@ public:
     std::vector<uint32_t> trianglesS;
     std::vector<uint32_t> trianglesG;
     std::vector<uint32_t> trianglesW;
+    /// Sea triangles with no land in the heightmap under or near them (sub-mesh 3, drawn by the sea's
+    /// variant that reads no heightmap); the rest of the sea stays in trianglesW.
+    std::vector<uint32_t> trianglesO;
 
     /// Work vertices and indices; a triangle is named by the position of its first index.
+    /// The heightmap's lowest and highest sea height (land: 1e9) in blocks of 8 by 8 texels, for OpenSea.
+    std::vector<eng::Vector2> seaBlocks;
+    int seaBlocksW = 0, seaBlocksH = 0;
     std::vector<eng::Vector3> vr;
     std::vector<int> tr;
     float offHM = 0;
@@ -71,6 +81,14 @@ public:
 
     void Init();
     void GenNewMesh();
+    /// Whether the heightmap holds only sea under the triangle and round it, as far as the terrain
+    /// shader's taps and a pixel's neighbours read, so deep and so even that no sand can show in it.
+    /// False without a heightmap.
+    bool OpenSea(const uint32_t* tri) const;
+    void SumSeaBlocks();
+    void SetOpenSeaMaterial(bool used);
+    /// The sea material the open sea's variant was copied from.
+    std::shared_ptr<eng::Material> openSeaOf;
     void SetupVertex(int i, bool full);
     eng::Vector3 FindNewVertex(int t) const;
     void CalculateData(const eng::Vector3& v);

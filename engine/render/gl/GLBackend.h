@@ -119,9 +119,10 @@ public:
     /// opaque surfaces, at the far plane, so its fragments are shaded only where it shows (off: first,
     /// under everything, the benchmarks' baseline). The pictures are the same.
     static inline bool backgroundAfterOpaque = true;
-    /// Whether the weather's fog on the ground, roads and buildings is worked out per vertex (off:
-    /// per pixel, the benchmarks' baseline). Within a triangle it changes too slowly to show.
-    static inline bool vertexFog = true;
+    /// Whether the weather's fog and the sun's light on the ground, roads and buildings are worked
+    /// out per vertex where no point light reaches (off: per pixel, the benchmarks' baseline). Within
+    /// a triangle they change too slowly to show.
+    static inline bool vertexShading = true;
     /// A measuring mode: every draw is wrapped in queries, and its fragments are summed by shader
     /// (slow, as each draw waits for its answer). Off in play.
     static inline bool countFragments = false;

@@ -184,7 +184,7 @@ ShaderProgram* GLBackend::ProgramFor(const Material& mat, bool instanced) {
     if (!sh) return nullptr;
     // Everything the variant's key is made of, so a change of any of them looks the variant up again.
     const uint64_t stamp = (((S().generation * 1000003u) ^ sh->version()) * 1000003u ^ mat.keywordsVersion()) * 2u +
-                           (sh->usesFallback() ? 1u : 0u) + (GLBackend::vertexFog ? 0u : 0x9e3779b97f4a7c15u);
+                           (sh->usesFallback() ? 1u : 0u) + (GLBackend::vertexShading ? 0u : 0x9e3779b97f4a7c15u);
     const bool lights = S().pointLights;
     Material::ProgramCache& c = mat.programCache[instanced ? 1 : 0][lights ? 1 : 0];
     if (c.shader == sh && c.stamp == stamp && c.program) return c.program;
@@ -200,7 +200,7 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool inst
     std::string key = low ? "LOW" : "";
     if (instanced) key += "|#INST";
     if (!pointLights) key += "|#NOPL";
-    if (!vertexFog) key += "|#PXFOG";
+    if (!vertexShading) key += "|#PXFOG";
     if (mat)
         for (const auto& k : mat->keywords()) key += "|" + k;
     auto& progs = shader.programs();
@@ -215,7 +215,7 @@ ShaderProgram* GLBackend::Program(Shader& shader, const Material* mat, bool inst
     prog->generation = S().generation;
     std::string defines;
     if (low) defines += "#define ZEL_FALLBACK 1\n";
-    if (!vertexFog) defines += "#define ZEL_PIXEL_FOG 1\n";
+    if (!vertexShading) defines += "#define ZEL_PIXEL_SHADING 1\n";
     if (mat)
         for (const auto& k : mat->keywords()) defines += "#define " + k + " 1\n";
     // Only the vertex stage reads per-instance matrices; the fragment stage keeps the plain declarations.
