@@ -20,7 +20,7 @@ END_BASE = 100
 # Tab: the steps that point at it, and the windows that hide it (the one it opens, and those the
 # player goes on to from there). The shop is reached from the grid even with the hangar open; the new
 # plane's crew from the hangar, so the Planes tab's second hand hides there.
-HANGAR_SCREENS = ["HangarWindow", "PilotsWindow", "UpgradesWindow"]
+HANGAR_SCREENS = ["HangarWindow", "PilotsWindow", "UpgradesWindow", "TrainingWindow", "PaintWindow"]
 TAB_POINTERS = [("Hangar", [OPEN_HANGAR, SETUP_PLANE, SETUP_BOTH, TRAIN, UPGRADE], HANGAR_SCREENS),
                 ("Planes", [BUY_PLANES], ["PlanesWindow"]),
                 ("Planes", [RECRUIT, ASSIGN], ["PlanesWindow"] + HANGAR_SCREENS),
