@@ -255,7 +255,8 @@ BENCHMARK(BM_RangeFrameEmptyLocation)->Unit(benchmark::kMillisecond)->MinTime(2.
 // The apart baseline uploads and draws each trail on its own, as the renderer did before it merged
 // world-space meshes of one material side by side in the draw order.
 // The near-models baseline shows every object's near model at any distance, as before the templates
-// carried distance switches.
+// carried distance switches. The every-size baseline draws renderers under a pixel across too, as the
+// renderer did before it left them out.
 void ShowNearModelsOnly() {
     for (L_O_D* l : GameObject::FindObjectsOfType<L_O_D>()) {
         l->SetCloseLOD();
@@ -272,7 +273,7 @@ void ShowNearModelsOnly() {
 }
 
 void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, bool overlap = true,
-                bool keepStaging = false, bool merge = true, bool distanceSwitches = true) {
+                bool keepStaging = false, bool merge = true, bool distanceSwitches = true, float minPixels = 1) {
     GLBackend::uploadScratchKeptBytes = keepStaging ? ~size_t{0} : size_t{1} << 20;
     BuildLocation(true);
     if (!RenderSystem::hasGL()) {
@@ -285,6 +286,7 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     GLBackend::sunOnlyPrograms = sunOnly;
     RenderSystem::overlapRaster = overlap;
     GLBackend::mergeWorldSpaceMeshes = merge;
+    GLBackend::minPixelsAcross = minPixels;
     if (!distanceSwitches) ShowNearModelsOnly();
     Engine::RunFrame();
     // The main thread's CPU in all and in the rendering phase (our queueing and the driver's work on
@@ -310,11 +312,13 @@ void RangeDrawn(benchmark::State& state, bool instancing, bool sunOnly = true, b
     state.counters["uploadStagingMB"] = static_cast<double>(GLBackend::uploadScratchBytes()) / (1024.0 * 1024.0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = RenderSystem::stats().drawCalls;
+    state.counters["culledSmall"] = RenderSystem::stats().culledSmall;
     state.counters["instanced"] = RenderSystem::stats().instances;
     GLBackend::instancing = true;
     GLBackend::sunOnlyPrograms = true;
     RenderSystem::overlapRaster = true;
     GLBackend::mergeWorldSpaceMeshes = true;
+    GLBackend::minPixelsAcross = 1;
     GLBackend::uploadScratchKeptBytes = size_t{1} << 20;
     End();
 }
@@ -327,6 +331,11 @@ void BM_RangeDrawnOverTheTownEachTrailApart(benchmark::State& state) { RangeDraw
 void BM_RangeDrawnOverTheTownNearModelsOnly(benchmark::State& state) {
     RangeDrawn(state, true, true, true, false, true, false);
 }
+void BM_RangeDrawnOverTheTownEverySize(benchmark::State& state) { RangeDrawn(state, true, true, true, false, true, true, 0); }
+// Both baselines at once: the frame as it was before distance detail and the size test.
+void BM_RangeDrawnOverTheTownNearModelsEverySize(benchmark::State& state) {
+    RangeDrawn(state, true, true, true, false, true, false, 0);
+}
 BENCHMARK(BM_RangeDrawnOverTheTown)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownOneDrawEach)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownPointLightLoop)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
@@ -334,6 +343,8 @@ BENCHMARK(BM_RangeDrawnOverTheTownNoOverlap)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(BM_RangeDrawnOverTheTownKeepingStaging)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownEachTrailApart)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_RangeDrawnOverTheTownNearModelsOnly)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownEverySize)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(BM_RangeDrawnOverTheTownNearModelsEverySize)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

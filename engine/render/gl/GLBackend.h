@@ -27,6 +27,7 @@ struct RenderStats {
     int instances = 0;       // renderers drawn by those calls
     int cameras = 0;
     int culled = 0;
+    int culledSmall = 0;  // among culled: in view, but under a pixel across
     int64_t triangles = 0;  // triangles submitted by drawCalls
     int textureUploads = 0;  // textures (re)sent to the driver
     int meshUploads = 0;     // meshes whose vertices or indices were (re)sent
@@ -108,6 +109,10 @@ public:
     /// Whether runs of one mesh and material go out as one instanced draw (off: one draw each, the
     /// benchmarks' baseline).
     static inline bool instancing = true;
+    /// A perspective view leaves out a renderer whose bounding sphere spans fewer pixels across than
+    /// this (0: nothing is left out for its size, the benchmarks' baseline): it could light a pixel
+    /// at most here and there.
+    static inline float minPixelsAcross = 1.0f;
     /// Whether a camera that no point light reaches draws with programs that leave the point-light
     /// loop out (off: the loop is always there, the benchmarks' baseline). The pictures are the same.
     static inline bool sunOnlyPrograms = true;

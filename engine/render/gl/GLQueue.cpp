@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuTypes.h"
@@ -46,6 +47,10 @@ void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3
     State& s = S();
     opaque.clear();
     transparent.clear();
+    // Pixels per metre of size at one metre's distance; 0 where nothing is left out for its size.
+    float pixelsAtOneMetre = 0;
+    if (!cam.orthographic && GLBackend::minPixelsAcross > 0 && cam.fieldOfView > 0)
+        pixelsAtOneMetre = static_cast<float>(cam.pixelHeight()) / (2 * std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad));
     for (Renderer* rnd : Renderer::All()) {
         GameObject* go = rnd->gameObject();
         if (!go || !rnd->isVisibleToCameras()) continue;
@@ -60,6 +65,14 @@ void QueueDraws(const Camera& cam, const std::array<Vector4, 6>& planes, Vector3
         if (!mustDraw && !Visible(planes, wb)) {
             ++s.stats.culled;
             continue;
+        }
+        if (!mustDraw && pixelsAtOneMetre > 0) {
+            const float across = 2 * wb.extents.magnitude() * pixelsAtOneMetre;
+            if (across < GLBackend::minPixelsAcross * (wb.center - eye).magnitude()) {
+                ++s.stats.culled;
+                ++s.stats.culledSmall;
+                continue;
+            }
         }
         float dist = Vector3::Dot(wb.center - eye, camFwd);
         int subs = std::max(mesh->subMeshCount(), 1);
