@@ -1,11 +1,12 @@
 // Where the mission's fragments go: campaign 0 mission 0 drawn offscreen at 1280 x 720, flown by the
 // test pilot for ten seconds after its loading screen, then drawn in turns with the new fragment path
 // and the old one (the background first under everything, fog and the sun term per pixel). Each turn
-// gives its frame time and one frame counted by shader: fragments shaded and samples passed per screen
-// pixel, in all and for each shader (with its keywords; "NAME:passed" for the samples), so every
-// layer's share can be read off. The driver counts a fragment as shaded before the depth test that
+// gives its frame times, the CPU all the process's threads spent on them, and one frame counted by
+// shader: fragments shaded and samples passed per screen pixel, in all and for each shader (with its
+// keywords; "NAME:passed" for the samples), so every layer's share can be read off. The driver counts a fragment as shaded before the depth test that
 // may then skip its shading, so "passed" is the closer figure for what the early test saves.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFlightFrames = 10 * 60;  // ten seconds at the headless 60 frames a second
-constexpr int kTurns = 4, kTimedFrames = 15;
+constexpr int kTurns = 10, kTimedFrames = 20;
 
 void UseNewPath(bool on) {
     GLBackend::backgroundAfterOpaque = on;
@@ -45,8 +46,16 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// CPU time of the whole process (the raster threads with the rest), in milliseconds.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 struct Path {
     std::vector<double> frameMs;
+    double cpuMs = 0;  // over the timed frames
     std::map<std::string, FragmentCount> counts;  // summed over the turns' counted frames
     int countedFrames = 0;
 };
@@ -54,11 +63,15 @@ struct Path {
 // One turn: frames timed, then one frame counted.
 void Turn(Path& p) {
     using Clock = std::chrono::steady_clock;
+    // The first frame after a switch compiles the path's program variants the first time: not timed.
+    Engine::RunFrame();
+    const double cpu0 = ProcessCpuMs();
     for (int i = 0; i < kTimedFrames; ++i) {
         const auto t0 = Clock::now();
         Engine::RunFrame();
         p.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    p.cpuMs += ProcessCpuMs() - cpu0;
     GLBackend::ClearFragmentCounts();
     GLBackend::countFragments = true;
     Engine::RunFrame();
@@ -84,6 +97,8 @@ void Report(benchmark::State& state, const Path& p) {
         passed += static_cast<double>(c.passed);
     }
     state.counters["frameMs"] = Median(p.frameMs);
+    // All threads' CPU per frame: the work done, which the machine's load changes less than the wall.
+    state.counters["cpuMsPerFrame"] = p.frameMs.empty() ? 0 : p.cpuMs / static_cast<double>(p.frameMs.size());
     state.counters["shadedPerPixel"] = shaded / pixels;
     state.counters["passedPerPixel"] = passed / pixels;
 }
