@@ -48,10 +48,12 @@ TEST(ScriptedRun, ARunEndedBeforeItsScriptSaysWhatEndedIt) {
     const Case cases[] = {
         {"--headless --scene e2e_input_test --frames 30", "wait_long.zscript", "", 1,
          "the script did not finish within 30 frames"},
-        // Paced (no frame count), so the signal comes while it waits.
-        {"--headless --scene e2e_input_test", "wait_long.zscript", "timeout --preserve-status -s TERM 4", 128 + 15,
+        // Paced (no frame count), so the signal comes while it waits. In the foreground `timeout` signals
+        // the program once; otherwise it signals its process group as well, and a loaded machine delivers
+        // both, which ends the run at once as a second signal should.
+        {"--headless --scene e2e_input_test", "wait_long.zscript", "timeout --foreground --preserve-status -s TERM 4", 128 + 15,
          "stopped by SIGTERM at frame"},
-        {"--headless --scene e2e_input_test", "wait_long.zscript", "timeout --preserve-status -s INT 4", 128 + 2,
+        {"--headless --scene e2e_input_test", "wait_long.zscript", "timeout --foreground --preserve-status -s INT 4", 128 + 2,
          "stopped by SIGINT at frame"},
         {"--headless --gl --frames 3000", "menu_exit.zscript", "", 1, "asked to quit at frame"},
     };
