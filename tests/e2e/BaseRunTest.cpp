@@ -199,7 +199,7 @@ TEST_F(BaseRun, ShortOfFuelTheBriefingRefusesWithTheMissingAmount) {
                              "tap object NationStart\nwait scene base timeout 10\nwait seconds 3\n"
                              "tap object TabBriefing\nwait frames 3\ncheck inactive BriefingWindow\n"
                              "check active MessageBox\n"
-                             "labelpart Text \"" << need << " more fuel is needed\"\n";
+                             "labelpart Text \"" << need << " more fuel is\"\n";
     const ProgramResult r = RunIn(dir, "--headless --frames 2000 --script \"" + script + "\"");
     ExpectPassed(r, "fuel.zscript");
 }

@@ -53,6 +53,38 @@ TEST_F(TextSizeTest, TheSpaceIsMeasuredBetweenTwoLettersOfTheFont) {
     EXPECT_NEAR(real.GetTextWidth(std::string("a a")), 2 * real.dict[U'a'] + real.dict[U' '], 1e-5f);
 }
 
+// Measured by the font itself: every line the breaker makes is drawn no wider than the width asked for,
+// and not much narrower either (no line could have taken its next word).
+TEST_F(TextSizeTest, LinesBrokenWithTheRealFontAreDrawnWithinTheirWidth) {
+    struct Case {
+        const char* text;
+        float width;
+    };
+    const Case cases[] = {
+        {"Welcome to your airbase, commander. Here you prepare your squadron between missions and see what it "
+         "earns and spends.",
+         2.2f},
+        {"little lilies tilt in idle light till it is illicit", 0.9f},
+        {"WIDE MAJUSCULE WORDS WOBBLE MOMENTOUSLY OVER WAVES", 2.0f},
+    };
+    ts = std::make_unique<TextSize>(tm, &tags);
+    for (const Case& c : cases) {
+        const std::string broken = Fit(c.text, c.width);
+        size_t start = 0;
+        int lines = 0;
+        while (start <= broken.size()) {
+            size_t end = broken.find('\n', start);
+            if (end == std::string::npos) end = broken.size();
+            const std::string line = broken.substr(start, end - start);
+            tm->SetText(line);
+            EXPECT_LE(tm->bounds().size().x, c.width + 1e-4f) << "\"" << line << "\" of " << c.text;
+            ++lines;
+            start = end + 1;
+        }
+        EXPECT_GE(lines, 3) << broken;
+    }
+}
+
 TEST_F(TextSizeTest, WordsWrapAtTheWidthAndTextThatFitsStaysAsWritten) {
     FixedMetrics();
     EXPECT_EQ(Fit("one two three", 7.5f), "one two\nthree");

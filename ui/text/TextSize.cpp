@@ -1,5 +1,6 @@
 #include "ui/text/TextSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/config/MUI_data.h"
@@ -16,6 +17,7 @@ void TextSize::getSpace() {
     const std::string old = textMesh->text();
     dict.erase(U'a');
     dict.erase(U' ');
+    MeasureChar(textMesh, dict, U'a');
     MeasureChar(textMesh, dict, U' ');
     textMesh->SetText(old);
 }
@@ -24,16 +26,17 @@ float TextSize::MeasureChar(TextMesh* text, std::unordered_map<char32_t, float>&
     auto it = cache.find(c);
     if (it != cache.end()) return it->second;
     if (!text) return 0;
-    float w;
-    if (c == U' ') {
-        const float a = MeasureChar(text, cache, U'a');
-        text->SetText("a a");
-        w = text->bounds().size().x - 2 * a;
-    } else {
-        std::string s;
+    float w = 0;
+    // A character's ink box is narrower than the room it takes in a line (its side bearings), so a
+    // line measured by ink is drawn wider than it was measured. Between two letters it shows its advance.
+    if (c != U'\n' && c != U'\r') {
+        text->SetText("aa");
+        const float pair = text->bounds().size().x;
+        std::string s = "a";
         Utf8::Append(s, c);
+        s += "a";
         text->SetText(s);
-        w = text->bounds().size().x;
+        w = std::max(0.0f, text->bounds().size().x - pair);
     }
     cache[c] = w;
     return w;
